@@ -1,0 +1,39 @@
+#ifndef ROVAK_ROVAKKONVERT_H
+#define ROVAK_ROVAKKONVERT_H
+
+#include "Einstellungen.h"
+
+#include <wx/string.h>
+#include <wx/textfile.h>
+
+// Converts one route description into a Waypoint+ file. The input is read
+// whole at the start and the output collected in memory until the end, so
+// no file is held open between two calls.
+class RovakKonvert
+{
+public:
+    RovakKonvert(wxString importName, wxString exportName);
+
+    bool OpenInput();
+    bool OpenOutput();
+    int GetInputLineCount() const;
+    wxString GetStatus() const;
+    void ConvertLine(int i);
+    void CloseInput();
+    void WriteOutput();
+
+private:
+    int m_letzteZeile;
+    int m_routenNummer;
+    int m_zeilenZahl;
+    int m_punktNummer;
+    wxString m_importDatei;
+    wxString m_exportDatei;
+    wxTextFile m_eingabe;
+    wxTextFile m_ausgabe;
+
+    RovakKonvert(const RovakKonvert&) = delete;
+    RovakKonvert& operator=(const RovakKonvert&) = delete;
+};
+
+#endif
