@@ -1,5 +1,8 @@
 #include "RovakKonvert.h"
 
+#include "Ausgabezeilen.h"
+#include "ParseLine.h"
+
 #include <wx/filefn.h>
 #include <wx/strconv.h>
 
@@ -48,6 +51,87 @@ wxString RovakKonvert::GetStatus() const
 void RovakKonvert::ConvertLine(int i)
 {
     m_letzteZeile = i;
+    // ParseLine overwrites all three texts, so one Punkt serves every line
+    // and keeps its buffers instead of allocating three texts per line.
+    static Punkt punkt;
+    if (ParseLine(m_eingabe.GetLine(static_cast<size_t>(i)), punkt))
+        AddPoint(punkt);
+}
+
+// AddLine copies its text; swapping the built line into the new entry saves
+// a second allocation and copy for every output line.
+void RovakKonvert::HaengeZeileAn(wxString zeile)
+{
+    m_ausgabe.AddLine(wxString());
+    m_ausgabe.GetLine(m_ausgabe.GetLineCount() - 1).swap(zeile);
+}
+
+void RovakKonvert::AddPoint(const Punkt& punkt)
+{
+    const wxString& kennung = KoordinatenKennung(eingabeFormat);
+    const bool gueltig = IstGueltigerPunkt(punkt);
+    switch (ausgabeFormat)
+    {
+    case AUSGABE_ROUTE:
+    {
+        if (m_zeilenZahl == 0)
+        {
+            m_ausgabe.AddLine(DatumZeile());
+            ++m_zeilenZahl;
+            HaengeZeileAn(RnZeile(m_routenNummer));
+            ++m_routenNummer;
+            ++m_zeilenZahl;
+        }
+        // 0 would divide by zero: it leaves all points in one route, as 1
+        // does. The lower bound is taken in 64 bits so that the smallest
+        // value cannot overflow.
+        const std::int32_t n = wegepunkteProRoute;
+        if (n != 0 && m_zeilenZahl % n == 1 &&
+            static_cast<std::int64_t>(m_zeilenZahl) > static_cast<std::int64_t>(n) - 1)
+        {
+            const int routenNummer = m_routenNummer;
+            ++m_routenNummer;
+            // Past route 19 every later point is dropped without a number.
+            if (m_routenNummer > 20)
+                return;
+            HaengeZeileAn(RnZeile(routenNummer));
+            ++m_zeilenZahl;
+        }
+        // The number is used up also by a point that is not written.
+        const int punktNummer = m_punktNummer++;
+        if (gueltig)
+        {
+            HaengeZeileAn(RpZeile(kennung, punktNummer, punkt));
+            ++m_zeilenZahl;
+        }
+        break;
+    }
+    case AUSGABE_TRACK:
+        // The DATUM line is not counted, so it comes again for every point
+        // until the first one that is written.
+        if (m_zeilenZahl == 0)
+            m_ausgabe.AddLine(DatumZeile());
+        if (gueltig)
+        {
+            HaengeZeileAn(TpZeile(kennung, punkt, m_zeilenZahl == 0));
+            ++m_zeilenZahl;
+        }
+        break;
+    case AUSGABE_WEGEPUNKTE:
+    {
+        if (m_zeilenZahl == 0)
+            m_ausgabe.AddLine(DatumZeile());
+        const int punktNummer = m_punktNummer++;
+        if (gueltig)
+        {
+            HaengeZeileAn(WpZeile(kennung, punktNummer, punkt));
+            ++m_zeilenZahl;
+        }
+        break;
+    }
+    default:
+        break;  // no such kind: nothing is written
+    }
 }
 
 void RovakKonvert::CloseInput()

@@ -2,6 +2,7 @@
 #define ROVAK_ROVAKKONVERT_H
 
 #include "Einstellungen.h"
+#include "Punkt.h"
 
 #include <wx/string.h>
 #include <wx/textfile.h>
@@ -23,6 +24,9 @@ public:
     void WriteOutput();
 
 private:
+    void AddPoint(const Punkt& punkt);
+    void HaengeZeileAn(wxString zeile);
+
     int m_letzteZeile;
     int m_routenNummer;
     int m_zeilenZahl;

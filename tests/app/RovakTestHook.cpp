@@ -14,7 +14,7 @@ class UnexpectedDialogGuard : public wxModalDialogHook
 protected:
     int Enter(wxDialog* dlg) override
     {
-        if (RovakTestHook::Aktiv() || wxDynamicCast(dlg, wxWizard))
+        if (RovakTestHook::Aktiv() || dynamic_cast<wxWizard*>(dlg))
             return wxID_NONE;
         wxString text = dlg->GetTitle();
         if (auto* box = dynamic_cast<wxMessageDialog*>(dlg))
@@ -45,7 +45,7 @@ bool RovakTestHook::Aktiv()
 int RovakTestHook::Enter(wxDialog* dlg)
 {
     // The wizard runs for real; the test drives its buttons.
-    if (wxDynamicCast(dlg, wxWizard))
+    if (dynamic_cast<wxWizard*>(dlg))
         return wxID_NONE;
     const int rc = wxTestingModalHook::Enter(dlg);
     // An unexpected box must not block the test: dismiss it.

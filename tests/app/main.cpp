@@ -1,3 +1,4 @@
+#include "LocaleEinrichten.h"
 #include "RovakTestHook.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,20 @@
 namespace
 {
 // The GUI tests run with the toolkit initialised by a plain application
-// object; RovakApp's own start-up is tested where it matters.
+// object; RovakApp's own start-up is tested where it matters. The locale is
+// set up as the program does it, so the toolkit's own texts (the wizard's
+// buttons) are the German ones the user sees.
 class TestApp : public wxApp
 {
 public:
-    bool OnInit() override { return true; }
+    bool OnInit() override
+    {
+        LocaleEinrichten(m_locale);
+        return true;
+    }
+
+private:
+    wxLocale m_locale;
 };
 
 void FailOnAssert(const wxString& file, int line, const wxString& func,

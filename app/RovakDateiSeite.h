@@ -1,0 +1,53 @@
+#ifndef ROVAK_ROVAKDATEISEITE_H
+#define ROVAK_ROVAKDATEISEITE_H
+
+// What the input file page and the output file page have in common: their
+// controls, their file dialog, the refusal of an empty name, and the test
+// whether two names denote the same file.
+
+#include <wx/string.h>
+#include <wx/wizard.h>
+
+class wxButton;
+class wxStaticText;
+class wxTextCtrl;
+
+struct DateiSeitenControls
+{
+    wxStaticText* einleitung;
+    wxStaticText* label;
+    wxTextCtrl* name;
+    wxButton* button;
+};
+
+// Creates the intro text, the label, the name field and the button of a file
+// page, in this order (also the keyboard order), at their fixed positions.
+DateiSeitenControls DateiSeiteAufbauen(wxWizardPage* seite, const wxString& einleitung,
+                                       const wxString& label, wxWindowID buttonId);
+
+// Runs the file dialog (style wxFD_OPEN or wxFD_SAVE, filter *.txt). On OK
+// stores the chosen path (see MitTxtEndung) in `einstellung`, then shows it
+// in `feld`; otherwise changes nothing.
+void DateiImDialogWaehlen(wxWindow* seite, const wxString& titel, long stil, wxString& einstellung,
+                          wxTextCtrl* feld);
+
+// GTK's file dialog does not add the filter's extension: a new name without
+// one gets ".txt". An existing file keeps its name, so a file picked in the
+// dialog is the file that is used.
+wxString MitTxtEndung(const wxString& pfad);
+
+// The "Achtung" box of a refused move; the caller vetoes once it is closed.
+void ZeigeAblehnung(wxWindow* seite, const wxString& text);
+
+// For a forward move: refuses an empty name (blanks count as a name) with
+// its message and a veto, then stores the field's text in `einstellung`,
+// refused or not. Returns false, doing nothing, for a move back.
+bool NamenPruefenUndSpeichern(wxWizardEvent& event, wxWindow* seite, const wxTextCtrl* feld,
+                              wxString& einstellung);
+
+// True when `a` and `b` denote the same file, however spelled: the same
+// file system entry where both exist (links included), else the same
+// normalised absolute path. Empty names denote no file.
+bool DieselbeDatei(const wxString& a, const wxString& b);
+
+#endif

@@ -1,0 +1,33 @@
+#ifndef ROVAK_ROVAKFRAME_H
+#define ROVAK_ROVAKFRAME_H
+
+#include <wx/frame.h>
+#include <wx/gauge.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+
+// The main window: menu, status bar, a white panel with the summary and the
+// status line of a conversion, and the progress bar of the latest one.
+class RovakFrame : public wxFrame
+{
+public:
+    explicit RovakFrame(const wxString& titel);
+    ~RovakFrame() override;
+
+    void OnQuit(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnStart(wxCommandEvent& event);
+
+private:
+    wxPanel* m_panel;
+    wxStaticText* m_zusammenfassung;
+    wxStaticText* m_zeilenText;
+    wxGauge* m_gauge;
+
+    // Lets the GUI tests look at the child windows above.
+    friend struct RovakFrameZugriff;
+
+    DECLARE_EVENT_TABLE()
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include "RovakApp.h"
+
+IMPLEMENT_APP(RovakApp)

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Starts the built program the way a person meets it and drives it with real
+# key presses: the about box comes first and alone, Return dismisses it, the
+# main window "Rovak" appears with its icon, Alt+F4 ends the program with
+# exit code 0. Runs on an X server of its own, so no desktop interferes.
+# Usage: rovak_e2e.sh path/to/rovak
+set -uo pipefail
+
+rovak="${1:?path to the rovak program}"
+if [ -z "${ROVAK_E2E_XVFB:-}" ]; then
+  export ROVAK_E2E_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+export NO_AT_BRIDGE=1
+
+pid=""
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  exit 1
+}
+
+# Prints the id of the visible window whose title matches the regex $1,
+# waiting up to 15 s for it.
+fenster() {
+  local id
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+sichtbar() {
+  [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]
+}
+
+"$rovak" &
+pid=$!
+
+# The caption is "Über rovak"; the pattern avoids the non-ASCII letter.
+box=$(fenster 'ber rovak$') || fail "no about box"
+sichtbar '^Rovak$' && fail "main window visible while the about box is up"
+
+xdotool windowfocus --sync "$box" || fail "cannot focus the about box"
+xdotool key Return
+haupt=$(fenster '^Rovak$') || fail "no main window after Return"
+sichtbar 'ber rovak$' && fail "about box still up"
+
+xprop -id "$haupt" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "main window has no 32 x 32 icon"
+
+xdotool windowfocus --sync "$haupt" || fail "cannot focus the main window"
+xdotool key alt+F4
+
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "program still running after Alt+F4"
+wait "$pid"
+rc=$?
+[ "$rc" -eq 0 ] || { pid=""; fail "exit code $rc"; }
+echo "PASS"
