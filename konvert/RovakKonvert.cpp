@@ -18,6 +18,10 @@ RovakKonvert::RovakKonvert(wxString importName, wxString exportName)
 
 bool RovakKonvert::OpenInput()
 {
+    // A folder opens for reading on Linux and reports a length of 2^63, which
+    // the toolkit would try to allocate before the read fails.
+    if (wxDirExists(m_importDatei))
+        return false;
     // Latin-1 maps every byte to the character of the same code, so umlauts
     // and the degree sign arrive as single characters whatever the locale.
     if (!m_eingabe.Open(m_importDatei, wxConvISO8859_1))
