@@ -1,9 +1,22 @@
 #include "RovakFrame.h"
 
+#include "RovakAusgabePage.h"
+#include "RovakExportDateiAuswahlPage.h"
+#include "RovakImportDateiAuswahlPage.h"
 #include "RovakKonvert.h"
+#include "RovakVersionsAuswahlPage.h"
 
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/evtloop.h>
+#include <wx/filefn.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 #include <wx/msgdlg.h>
+#include <wx/wizard.h>
+
+#include <chrono>
+#include <memory>
 
 #include "BMP_Rovak.xpm"
 
@@ -44,6 +57,73 @@ const wchar_t* const UEBER_TEXT =
     L"https://rovak.example.org/\n"
     L"\n"
     L"Dies ist Version 2.5, erstellt am: " __DATE__ " " __TIME__;
+
+// Names shown in the summary, indexed by eingabeFormat and ausgabeFormat.
+const wchar_t* const EINGABE_NAMEN[] = {
+    L"Reiseplaner/Travelcenter 5", L"Reiseplaner/Travelcenter 6.02", L"map+guide 6",
+    L"map+guide 7",                L"Motorradplaner",                L"Reiseplaner 2002/2003"};
+const wchar_t* const AUSGABE_NAMEN[] = {L"Route", L"Track", L"Wegepunkte"};
+
+template <size_t N>
+wxString NameAus(const wchar_t* const (&namen)[N], int code)
+{
+    return code >= 0 && static_cast<size_t>(code) < N ? wxString(namen[code]) : wxString();
+}
+
+// Destroy() rather than delete: the toolkit removes a top-level window only
+// once none of its events is being handled any more.
+struct WizardZerstoerer
+{
+    void operator()(wxWizard* wizard) const { wizard->Destroy(); }
+};
+
+// No parent: the box is modal for the whole application.
+void ZeigeFehler(const wchar_t* text)
+{
+    wxMessageBox(text, L"Achtung", wxOK | wxICON_NONE, nullptr);
+}
+
+const auto NEUZEICHNEN_ABSTAND = std::chrono::milliseconds(100);
+// A few frames of the screen.
+const auto ERSTE_ZEICHNUNG_HOECHSTENS = std::chrono::milliseconds(50);
+
+// Fitting the status line to every new text makes the toolkit lay the text
+// out twice more, which costs far more than converting the line; and it
+// shows only when the line is drawn. While the loop runs, the status line
+// takes every text without that, and ZeigeFortschritt fits it before it is
+// drawn. The guard gives the status line its own behaviour back on every
+// way out of the loop.
+class OhneGroessenanpassung
+{
+public:
+    explicit OhneGroessenanpassung(wxStaticText* text) : m_text(text)
+    {
+        m_text->SetWindowStyleFlag(m_text->GetWindowStyleFlag() | wxST_NO_AUTORESIZE);
+    }
+    ~OhneGroessenanpassung()
+    {
+        m_text->SetWindowStyleFlag(m_text->GetWindowStyleFlag() & ~wxST_NO_AUTORESIZE);
+        m_text->InvalidateBestSize();
+        m_text->SetSize(m_text->GetBestSize());
+    }
+    OhneGroessenanpassung(const OhneGroessenanpassung&) = delete;
+    OhneGroessenanpassung& operator=(const OhneGroessenanpassung&) = delete;
+
+private:
+    wxStaticText* m_text;
+};
+
+// Events that the toolkit queues itself (CallAfter, posted events) wait
+// while the status is drawn, so nothing can run in the middle of a
+// conversion.
+class WartendeEreignisseAnhalten
+{
+public:
+    WartendeEreignisseAnhalten() { wxTheApp->SuspendProcessingOfPendingEvents(); }
+    ~WartendeEreignisseAnhalten() { wxTheApp->ResumeProcessingOfPendingEvents(); }
+    WartendeEreignisseAnhalten(const WartendeEreignisseAnhalten&) = delete;
+    WartendeEreignisseAnhalten& operator=(const WartendeEreignisseAnhalten&) = delete;
+};
 }
 
 BEGIN_EVENT_TABLE(RovakFrame, wxFrame)
@@ -97,4 +177,115 @@ void RovakFrame::OnAbout(wxCommandEvent&)
 
 void RovakFrame::OnStart(wxCommandEvent&)
 {
+    const wxBitmap bild = wxBITMAP(BMP_Rovak);
+    const std::unique_ptr<wxWizard, WizardZerstoerer> wizard(
+        new wxWizard(this, wxID_ANY, wxS("ROVAK Assistent"), bild, wxDefaultPosition));
+
+    m_zusammenfassung->SetLabelText(wxEmptyString);
+    if (m_gauge)
+    {
+        m_gauge->Destroy();
+        m_gauge = nullptr;
+    }
+
+    // Each page makes the shared page area large enough for itself.
+    auto* importSeite = new RovakImportDateiAuswahlPage(wizard.get());
+    auto* versionSeite = new RovakVersionsAuswahlPage(wizard.get());
+    auto* ausgabeSeite = new RovakAusgabePage(wizard.get());
+    auto* exportSeite = new RovakExportDateiAuswahlPage(wizard.get());
+    wxWizardPageSimple::Chain(importSeite, versionSeite);
+    wxWizardPageSimple::Chain(versionSeite, ausgabeSeite);
+    wxWizardPageSimple::Chain(ausgabeSeite, exportSeite);
+
+    if (!wizard->RunWizard(importSeite))
+        return;
+
+    // File names and input lines are shown as they are: an "&" in them is
+    // no access key.
+    m_zusammenfassung->SetLabelText(wxString::Format(
+        wxS("Importdatei:\n%s\n\nEingabeformat:\n%s\n\nAusgabeformat:\n%s\n\nExportdatei:\n%s\n"),
+        importDatei, NameAus(EINGABE_NAMEN, eingabeFormat), NameAus(AUSGABE_NAMEN, ausgabeFormat),
+        exportDatei));
+
+    if (!wxFileExists(importDatei))
+        return;
+
+    const auto konvert = std::make_unique<RovakKonvert>(importDatei, exportDatei);
+    if (!konvert->OpenInput())
+    {
+        ZeigeFehler(L"Kann die Eingabedatei nicht öffnen");
+        return;
+    }
+    if (!konvert->OpenOutput())
+    {
+        ZeigeFehler(L"Kann die Ausgabedatei nicht öffnen");
+        return;
+    }
+    const int zeilen = konvert->GetInputLineCount();
+
+    m_gauge = new wxGauge(m_panel, wxID_ANY, zeilen, wxPoint(90, 230), wxSize(250, 30),
+                          wxGA_HORIZONTAL | wxNO_BORDER);
+    m_gauge->SetBackgroundColour(*wxBLUE);
+    m_gauge->SetForegroundColour(wxColour(wxS("YELLOW")));
+
+    {
+        const OhneGroessenanpassung schnell(m_zeilenText);
+        auto gezeichnet = std::chrono::steady_clock::now();
+        for (int i = 0; i < zeilen; ++i)
+        {
+            m_gauge->SetValue(i);
+            m_zeilenText->SetLabelText(konvert->GetStatus());
+            // The interval runs from the start of one drawing to the start
+            // of the next, so the screen follows the run in wall time.
+            const auto jetzt = std::chrono::steady_clock::now();
+            if (i == 0 || jetzt - gezeichnet >= NEUZEICHNEN_ABSTAND)
+            {
+                gezeichnet = jetzt;
+                ZeigeFortschritt(i == 0);
+            }
+            konvert->ConvertLine(i);
+        }
+    }
+
+    konvert->CloseInput();
+    konvert->WriteOutput();
+    m_gauge->SetValue(0);
+    m_zeilenText->SetLabelText(wxEmptyString);
+}
+
+void RovakFrame::ZeigeFortschritt(bool neuerBalken)
+{
+    m_zeilenText->InvalidateBestSize();
+    m_zeilenText->SetSize(m_zeilenText->GetBestSize());
+
+    // Drawing on GTK needs the toolkit's own loop, which here may handle
+    // nothing but drawing and window changes: input stays queued for
+    // later, and so does everything queued in the program.
+    wxEventLoopBase* const schleife = wxEventLoopBase::GetActive();
+    if (!schleife)
+        return;
+    const WartendeEreignisseAnhalten warten;
+    if (!neuerBalken)
+    {
+        schleife->YieldFor(wxEVT_CATEGORY_UI);
+        return;
+    }
+
+    // GTK draws a window at most once per frame of the screen, and the
+    // window has often just been drawn when the wizard closed; the new bar
+    // waits for the next frame instead of the next interval.
+    bool gezeichnet = false;
+    const auto merken = [&gezeichnet](wxPaintEvent& ereignis) {
+        gezeichnet = true;
+        ereignis.Skip();
+    };
+    m_panel->Bind(wxEVT_PAINT, merken);
+    const auto bis = std::chrono::steady_clock::now() + ERSTE_ZEICHNUNG_HOECHSTENS;
+    schleife->YieldFor(wxEVT_CATEGORY_UI);
+    while (!gezeichnet && m_panel->IsShownOnScreen() && std::chrono::steady_clock::now() < bis)
+    {
+        wxMilliSleep(1);
+        schleife->YieldFor(wxEVT_CATEGORY_UI);
+    }
+    m_panel->Unbind(wxEVT_PAINT, merken);
 }

@@ -19,6 +19,10 @@ public:
     void OnStart(wxCommandEvent& event);
 
 private:
+    // Puts the bar and the status line on screen while a conversion runs;
+    // a new bar is waited for until it has been drawn.
+    void ZeigeFortschritt(bool neuerBalken);
+
     wxPanel* m_panel;
     wxStaticText* m_zusammenfassung;
     wxStaticText* m_zeilenText;

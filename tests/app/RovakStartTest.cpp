@@ -1,0 +1,539 @@
+// The Start command as the user gives it: the real wizard driven page by
+// page, the summary, the progress bar and the status line, and the file
+// the run writes, compared byte for byte with a file worked out by hand.
+
+#include "FensterHilfen.h"
+#include "LogSammler.h"
+#include "RovakFrameZugriff.h"
+#include "RovakPageTest.h"
+
+#include "Einstellungen.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/evtloop.h>
+#include <wx/filefn.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
+#include <wx/weakref.h>
+
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+using Z = RovakFrameZugriff;
+
+const wxString DATEN = wxS(ROVAK_TEST_DATA "/app/");
+
+// Radio box entries as the user sees them.
+enum Planer
+{
+    REISEPLANER_602 = 1,
+    MAPGUIDE_6 = 3,
+    MAPGUIDE_7 = 4,
+    MOTORRADPLANER = 5
+};
+enum Art
+{
+    ROUTE = 0,
+    TRACK = 1,
+    WEGEPUNKTE = 2
+};
+
+// What the user enters on the four pages.
+struct Eingaben
+{
+    wxString eingabe;
+    int planer;
+    int art;
+    wxString anzahl;
+    wxString ausgabe;
+};
+
+std::string Bytes(const wxString& pfad)
+{
+    std::ifstream datei(pfad.fn_str(), std::ios::binary);
+    EXPECT_TRUE(datei.good()) << U8(pfad);
+    return std::string(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+}
+
+// The input lines, for the texts the status line shows.
+std::vector<wxString> Zeilen(const wxString& pfad)
+{
+    std::vector<wxString> zeilen;
+    const std::string bytes = Bytes(pfad);
+    size_t anfang = 0;
+    for (size_t ende; (ende = bytes.find("\r\n", anfang)) != std::string::npos; anfang = ende + 2)
+        zeilen.push_back(wxString(bytes.data() + anfang, wxConvISO8859_1, ende - anfang));
+    return zeilen;
+}
+
+wxString Zusammenfassung(const wxString& eingabe, const wchar_t* format, const wchar_t* art,
+                         const wxString& ausgabe)
+{
+    return wxS("Importdatei:\n") + eingabe + wxS("\n\nEingabeformat:\n") + format +
+           wxS("\n\nAusgabeformat:\n") + art + wxS("\n\nExportdatei:\n") + ausgabe + wxS("\n");
+}
+
+class RovakStartTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wegepunkteProRoute = 25;
+        wxTEST_DIALOG(m_frame = new RovakFrame("Rovak"), ExpectBox(wxID_OK));
+        m_ref = m_frame;
+        m_frame->Show();
+        ASSERT_TRUE(WarteBis([this] { return m_frame->IsShownOnScreen(); }));
+    }
+
+    void TearDown() override
+    {
+        if (m_ref)
+            m_ref->Destroy();
+        EXPECT_TRUE(WarteBis([this] { return !m_ref; }));
+    }
+
+    // Gives the Start command from the running main loop, as the menu does,
+    // and runs `skript` in its wizard.
+    WizardTreiber::Ende Start(const WizardTreiber::Skript& skript, const std::function<void()>& danach = {})
+    {
+        return WizardTreiber::Fahre(
+            [&] {
+                wxEventLoop schleife;
+                wxTheApp->CallAfter([&] {
+                    m_frame->ProcessCommand(101);
+                    if (danach)
+                        danach();
+                    schleife.Exit();
+                });
+                schleife.Run();
+            },
+            skript);
+    }
+
+    // Fills the four pages as the user does and presses Finish; also checks
+    // that the main window shows neither summary nor bar meanwhile.
+    static void Fuelle(WizardTreiber& t, const Eingaben& e, RovakFrame* frame)
+    {
+        EXPECT_EQ(U8(Z::Zusammenfassung(*frame)->GetLabelText()), "");
+        EXPECT_EQ(Z::Gauge(*frame), nullptr);
+        Control<wxTextCtrl>(t.Seite(), 2)->SetValue(e.eingabe);
+        ASSERT_TRUE(t.Weiter());
+        Control<wxRadioBox>(t.Seite(), 1)->SetSelection(e.planer);
+        ASSERT_TRUE(t.Weiter());
+        Control<wxRadioBox>(t.Seite(), 1)->SetSelection(e.art);
+        Control<wxTextCtrl>(t.Seite(), 3)->SetValue(e.anzahl);
+        ASSERT_TRUE(t.Weiter());
+        Control<wxTextCtrl>(t.Seite(), 2)->SetValue(e.ausgabe);
+        ASSERT_TRUE(t.Fertigstellen());
+        EXPECT_FALSE(t.Offen());
+    }
+
+    WizardTreiber::Ende Lauf(const Eingaben& e)
+    {
+        return Start([&](WizardTreiber& t) { Fuelle(t, e, m_frame); });
+    }
+
+    // A completed run: the file and the window as the run leaves them.
+    void PruefeFertig(const Eingaben& e, const wxString& golden, int zeilen)
+    {
+        EXPECT_EQ(Bytes(DATEN + golden), Bytes(e.ausgabe)) << U8(golden);
+        wxGauge* bar = Z::Gauge(*m_frame);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->GetRange(), zeilen);
+        EXPECT_EQ(bar->GetValue(), 0);
+        EXPECT_EQ(U8(Z::ZeilenText(*m_frame)->GetLabelText()), "");
+        EXPECT_FALSE(Z::ZeilenText(*m_frame)->HasFlag(wxST_NO_AUTORESIZE));
+    }
+
+    // The run stopped before any conversion: no bar, no status.
+    void PruefeOhneBalken()
+    {
+        EXPECT_EQ(Z::Gauge(*m_frame), nullptr);
+        EXPECT_EQ(PanelKinder(), m_panelKinder);
+        EXPECT_EQ(U8(Z::ZeilenText(*m_frame)->GetLabelText()), "");
+    }
+
+    size_t PanelKinder() const { return Z::Panel(*m_frame)->GetChildren().size(); }
+
+    RovakFrame* m_frame = nullptr;
+    wxWeakRef<RovakFrame> m_ref;
+    TempOrdner m_ordner;
+    // The summary and the status line.
+    const size_t m_panelKinder = 2;
+};
+
+struct Lauffall
+{
+    const char* name;
+    const char* eingabe;
+    int planer;
+    const wchar_t* format;
+    int art;
+    const wchar_t* artName;
+    const char* golden;
+    int zeilen;
+};
+
+// A tab and a map+guide planner in each kind of output; three waypoints per
+// route make the route split show in files this small.
+const Lauffall LAUFFAELLE[] = {
+    {"ReiseplanerRoute", "reiseplaner602.txt", REISEPLANER_602, L"Reiseplaner/Travelcenter 6.02", ROUTE, L"Route",
+     "reiseplaner602-route3.txt", 9},
+    {"ReiseplanerTrack", "reiseplaner602.txt", REISEPLANER_602, L"Reiseplaner/Travelcenter 6.02", TRACK, L"Track",
+     "reiseplaner602-track.txt", 9},
+    {"ReiseplanerWegepunkte", "reiseplaner602.txt", REISEPLANER_602, L"Reiseplaner/Travelcenter 6.02", WEGEPUNKTE,
+     L"Wegepunkte", "reiseplaner602-wegepunkte.txt", 9},
+    {"MapGuideRoute", "mapguide.txt", MAPGUIDE_6, L"map+guide 6", ROUTE, L"Route", "mapguide6-route3.txt", 8},
+    {"MapGuideTrack", "mapguide.txt", MAPGUIDE_6, L"map+guide 6", TRACK, L"Track", "mapguide6-track.txt", 8},
+    {"MapGuideWegepunkte", "mapguide.txt", MAPGUIDE_6, L"map+guide 6", WEGEPUNKTE, L"Wegepunkte",
+     "mapguide6-wegepunkte.txt", 8},
+};
+
+void PrintTo(const Lauffall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class StartLaufTest : public RovakStartTest, public testing::WithParamInterface<Lauffall>
+{
+};
+
+TEST_P(StartLaufTest, WritesTheFileAndShowsTheSummary)
+{
+    const Lauffall& f = GetParam();
+    // Names with "&" show it as it is.
+    const wxString eingabe = m_ordner / wxS("Route & Co.txt");
+    ASSERT_TRUE(wxCopyFile(DATEN + f.eingabe, eingabe));
+    const Eingaben e{eingabe, f.planer, f.art, wxS("3"), m_ordner / wxS("Waypoint & Plus.txt")};
+
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(e));
+
+    PruefeFertig(e, f.golden, f.zeilen);
+    EXPECT_EQ(U8(Zusammenfassung(e.eingabe, f.format, f.artName, e.ausgabe)),
+              U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
+    EXPECT_EQ(Bytes(DATEN + f.eingabe), Bytes(eingabe)) << "input changed";
+
+    wxGauge* bar = Z::Gauge(*m_frame);
+    EXPECT_EQ(bar->GetParent(), Z::Panel(*m_frame));
+    EXPECT_EQ(bar->GetPosition(), wxPoint(90, 230));
+    EXPECT_EQ(bar->GetSize(), wxSize(250, 30));
+    EXPECT_TRUE(bar->HasFlag(wxGA_HORIZONTAL));
+    EXPECT_TRUE(bar->HasFlag(wxNO_BORDER));
+    EXPECT_EQ(bar->GetBackgroundColour(), wxColour(0, 0, 255));
+    EXPECT_EQ(bar->GetForegroundColour(), wxColour(255, 255, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanerUndArt, StartLaufTest, testing::ValuesIn(LAUFFAELLE),
+                         [](const testing::TestParamInfo<Lauffall>& i) { return std::string(i.param.name); });
+
+TEST_F(RovakStartTest, TheWizardIsTheOneOfTheRunAndIsDestroyedAfterIt)
+{
+    wxWeakRef<wxWizard> wizard;
+    const auto ende = Start([&](WizardTreiber& t) {
+        wizard = t.Wizard();
+        EXPECT_EQ(U8(t.Wizard()->GetTitle()), "ROVAK Assistent");
+        EXPECT_EQ(t.Wizard()->GetParent(), m_frame);
+        // The pages in their order, the fourth one ending the wizard.
+        wxWizardPage* seite = t.Seite();
+        EXPECT_NE(dynamic_cast<RovakImportDateiAuswahlPage*>(seite), nullptr);
+        EXPECT_EQ(seite->GetPrev(), nullptr);
+        seite = seite->GetNext();
+        EXPECT_NE(dynamic_cast<RovakVersionsAuswahlPage*>(seite), nullptr);
+        seite = seite->GetNext();
+        EXPECT_NE(dynamic_cast<RovakAusgabePage*>(seite), nullptr);
+        seite = seite->GetNext();
+        EXPECT_NE(dynamic_cast<RovakExportDateiAuswahlPage*>(seite), nullptr);
+        EXPECT_EQ(seite->GetNext(), nullptr);
+        Fuelle(t, {m_ordner / wxS("fehlt.txt"), REISEPLANER_602, TRACK, wxS("25"), m_ordner / wxS("aus.txt")},
+               m_frame);
+    });
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, ende);
+    EXPECT_TRUE(WarteBis([&] { return !wizard; })) << "the wizard outlives its run";
+}
+
+// Codes 3 and 4 in the summary; the second run removes the first run's bar
+// and summary before its wizard shows and ends with a bar of its own.
+TEST_F(RovakStartTest, TwoRunsInARow)
+{
+    const Eingaben erster{DATEN + "mapguide.txt", MAPGUIDE_7, TRACK, wxS("25"), m_ordner / wxS("erste.txt")};
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(erster));
+    PruefeFertig(erster, "mapguide7-track.txt", 8);
+    EXPECT_EQ(U8(Zusammenfassung(erster.eingabe, L"map+guide 7", L"Track", erster.ausgabe)),
+              U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
+    wxWeakRef<wxGauge> ersterBalken = Z::Gauge(*m_frame);
+
+    const Eingaben zweiter{DATEN + "motorradplaner.txt", MOTORRADPLANER, WEGEPUNKTE, wxS("25"),
+                           m_ordner / wxS("zweite.txt")};
+    const auto ende = Start([&](WizardTreiber& t) {
+        EXPECT_FALSE(ersterBalken) << "the first run's bar is still there";
+        Fuelle(t, zweiter, m_frame);
+    });
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, ende);
+    PruefeFertig(zweiter, "motorradplaner-wegepunkte.txt", 3);
+    EXPECT_EQ(U8(Zusammenfassung(zweiter.eingabe, L"Motorradplaner", L"Wegepunkte", zweiter.ausgabe)),
+              U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
+    EXPECT_EQ(PanelKinder(), m_panelKinder + 1) << "one bar only";
+    EXPECT_EQ(Bytes(DATEN + "mapguide7-track.txt"), Bytes(erster.ausgabe)) << "the first file changed";
+}
+
+TEST_F(RovakStartTest, ACancelledRunLeavesNeitherSummaryNorBarAndTheNextRunGoesOn)
+{
+    const Eingaben erster{DATEN + "reiseplaner602.txt", REISEPLANER_602, TRACK, wxS("25"), m_ordner / wxS("1.txt")};
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(erster));
+    PruefeFertig(erster, "reiseplaner602-track.txt", 9);
+
+    const auto abbruch = Start([&](WizardTreiber& t) {
+        EXPECT_EQ(Z::Gauge(*m_frame), nullptr);
+        Control<wxTextCtrl>(t.Seite(), 2)->SetValue(DATEN + "mapguide.txt");
+        ASSERT_TRUE(t.Weiter());
+        wxTEST_DIALOG(t.Abbrechen(), ExpectBox(wxID_YES));
+    });
+    EXPECT_EQ(WizardTreiber::Ende::Abgebrochen, abbruch);
+    EXPECT_EQ(U8(Z::Zusammenfassung(*m_frame)->GetLabelText()), "");
+    PruefeOhneBalken();
+
+    const Eingaben dritter{DATEN + "mapguide.txt", MAPGUIDE_6, WEGEPUNKTE, wxS("25"), m_ordner / wxS("3.txt")};
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(dritter));
+    PruefeFertig(dritter, "mapguide6-wegepunkte.txt", 8);
+    EXPECT_EQ(U8(Zusammenfassung(dritter.eingabe, L"map+guide 6", L"Wegepunkte", dritter.ausgabe)),
+              U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
+}
+
+// A missing file and a folder end the run silently after the summary: the
+// guard against unexpected boxes fails the test on any message.
+TEST_F(RovakStartTest, NoFileToReadEndsTheRunSilently)
+{
+    const wxString faelle[] = {m_ordner / wxS("fehlt.txt"), m_ordner.Pfad()};
+    for (const wxString& eingabe : faelle)
+    {
+        SCOPED_TRACE(U8(eingabe));
+        const Eingaben e{eingabe, REISEPLANER_602, ROUTE, wxS("25"), m_ordner / wxS("aus.txt")};
+        EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(e));
+        EXPECT_EQ(U8(Zusammenfassung(e.eingabe, L"Reiseplaner/Travelcenter 6.02", L"Route", e.ausgabe)),
+                  U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
+        PruefeOhneBalken();
+        EXPECT_FALSE(wxFileExists(e.ausgabe));
+    }
+}
+
+enum class Fehler
+{
+    OhneLeserecht,
+    LesefehlerBeimLesen,
+    AusgabeOrdnerFehlt
+};
+
+struct Fehlerfall
+{
+    const char* name;
+    Fehler fehler;
+    const wchar_t* meldung;
+};
+
+void PrintTo(const Fehlerfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class StartFehlerTest : public RovakStartTest, public testing::WithParamInterface<Fehlerfall>
+{
+};
+
+// The input: a file without read permission, and a regular file whose
+// reading fails (the process's own memory, read from address 0). The
+// output: a name in a folder that does not exist.
+TEST_P(StartFehlerTest, ABoxTellsAndNothingIsConverted)
+{
+    const Fehlerfall& f = GetParam();
+    const std::string inhalt = Bytes(DATEN + "reiseplaner602.txt");
+    wxString eingabe = m_ordner / wxS("eingabe.txt");
+    ASSERT_TRUE(wxCopyFile(DATEN + "reiseplaner602.txt", eingabe));
+    wxString ausgabe = m_ordner / wxS("aus.txt");
+    switch (f.fehler)
+    {
+    case Fehler::OhneLeserecht:
+        ASSERT_EQ(0, chmod(eingabe.fn_str(), 0));
+        if (access(eingabe.fn_str(), R_OK) == 0)
+            GTEST_SKIP() << "this process reads files without read permission (root)";
+        break;
+    case Fehler::LesefehlerBeimLesen:
+        eingabe = wxS("/proc/self/mem");
+        break;
+    case Fehler::AusgabeOrdnerFehlt:
+        ausgabe = m_ordner / wxS("fehlt/aus.txt");
+        break;
+    }
+
+    BoxInfo box;
+    bool fensterSichtbar = false;
+    const LogSammler log;
+    const Eingaben e{eingabe, REISEPLANER_602, ROUTE, wxS("25"), ausgabe};
+    WizardTreiber::Ende ende = WizardTreiber::Ende::NieGelaufen;
+    wxTEST_DIALOG(ende = Lauf(e), ExpectBoxMitBlick(wxID_OK, &box, [&](wxMessageDialog*) {
+                      fensterSichtbar = m_frame->IsShown();
+                      EXPECT_EQ(Z::Gauge(*m_frame), nullptr) << "a bar while the box is up";
+                  }));
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, ende);
+
+    EXPECT_EQ(U8(box.message), U8(f.meldung));
+    EXPECT_EQ(U8(box.caption), "Achtung");
+    EXPECT_EQ(BoxArt(box), wxOK | wxICON_NONE);
+    // Asked for without a parent; GTK hangs such a box on the application's
+    // top window, never on the wizard.
+    EXPECT_TRUE(box.parent == nullptr || box.parent == m_frame);
+    EXPECT_TRUE(fensterSichtbar);
+
+    EXPECT_EQ(U8(Zusammenfassung(eingabe, L"Reiseplaner/Travelcenter 6.02", L"Route", ausgabe)),
+              U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
+    PruefeOhneBalken();
+    EXPECT_FALSE(wxFileExists(ausgabe));
+    EXPECT_FALSE(wxDirExists(m_ordner / wxS("fehlt")));
+    ASSERT_EQ(0, chmod((m_ordner / wxS("eingabe.txt")).fn_str(), 0600));
+    EXPECT_EQ(inhalt, Bytes(m_ordner / wxS("eingabe.txt"))) << "input changed";
+    // The file layer reports the cause itself.
+    EXPECT_FALSE(log.meldungen.empty());
+}
+
+const Fehlerfall FEHLERFAELLE[] = {
+    {"OhneLeserecht", Fehler::OhneLeserecht, L"Kann die Eingabedatei nicht öffnen"},
+    {"LesefehlerBeimLesen", Fehler::LesefehlerBeimLesen, L"Kann die Eingabedatei nicht öffnen"},
+    {"AusgabeOrdnerFehlt", Fehler::AusgabeOrdnerFehlt, L"Kann die Ausgabedatei nicht öffnen"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dateien, StartFehlerTest, testing::ValuesIn(FEHLERFAELLE),
+                         [](const testing::TestParamInfo<Fehlerfall>& i) { return std::string(i.param.name); });
+
+TEST_F(RovakStartTest, AnEmptyInputGivesABarOfRangeZeroAndAnEmptyFile)
+{
+    const Eingaben e{m_ordner.Datei(wxS("leer.txt")), REISEPLANER_602, ROUTE, wxS("25"), m_ordner / wxS("aus.txt")};
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(e));
+    ASSERT_TRUE(wxFileExists(e.ausgabe));
+    EXPECT_EQ(Bytes(e.ausgabe), "");
+    wxGauge* bar = Z::Gauge(*m_frame);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetRange(), 0);
+    EXPECT_EQ(bar->GetValue(), 0);
+    EXPECT_EQ(U8(Z::ZeilenText(*m_frame)->GetLabelText()), "");
+}
+
+// What the screen shows while the run goes on, seen at every drawing of the
+// panel. Each drawing here takes longer than the interval between two, so
+// the run draws at every line and every line's state is seen.
+class StartAnzeigeTest : public RovakStartTest
+{
+protected:
+    struct Stand
+    {
+        int wert;
+        int bereich;
+        wxString status;
+        wxSize groesse;  // of the status line
+        bool operator==(const Stand& o) const
+        {
+            return wert == o.wert && bereich == o.bereich && status == o.status && groesse == o.groesse;
+        }
+    };
+
+    void Beobachte()
+    {
+        Z::Panel(*m_frame)->Bind(wxEVT_PAINT, &StartAnzeigeTest::BeimZeichnen, this);
+    }
+    void BeobachtungEnde() { Z::Panel(*m_frame)->Unbind(wxEVT_PAINT, &StartAnzeigeTest::BeimZeichnen, this); }
+
+    void BeimZeichnen(wxPaintEvent& e)
+    {
+        e.Skip();
+        wxGauge* bar = Z::Gauge(*m_frame);
+        if (!bar)
+            return;
+        wxStaticText* status = Z::ZeilenText(*m_frame);
+        const Stand stand{bar->GetValue(), bar->GetRange(), status->GetLabelText(), status->GetSize()};
+        if (m_staende.empty() || !(m_staende.back() == stand))
+            m_staende.push_back(stand);
+        if (m_beimZeichnen)
+            m_beimZeichnen();
+        wxMilliSleep(110);
+    }
+
+    std::vector<Stand> m_staende;
+    std::function<void()> m_beimZeichnen;
+};
+
+TEST_F(StartAnzeigeTest, TheBarAndTheStatusLineFollowTheLines)
+{
+    const Eingaben e{DATEN + "reiseplaner602.txt", REISEPLANER_602, WEGEPUNKTE, wxS("25"), m_ordner / wxS("a.txt")};
+    const std::vector<wxString> zeilen = Zeilen(e.eingabe);
+    ASSERT_EQ(zeilen.size(), 9u);
+    // Line 6 holds an "&", shown as it is while line 7 is converted.
+    ASSERT_NE(zeilen[6].Find('&'), wxNOT_FOUND);
+
+    Beobachte();
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, Start([&](WizardTreiber& t) { Fuelle(t, e, m_frame); },
+                                                 [&] { BeobachtungEnde(); }));
+    PruefeFertig(e, "reiseplaner602-wegepunkte.txt", 9);
+
+    // Line i is converted while the bar stands at i and the status line
+    // shows the line before it: nothing for lines 0 and 1, never the last.
+    // The status line is drawn as large as its text, the size it takes by
+    // itself when given that text outside a run.
+    wxStaticText* status = Z::ZeilenText(*m_frame);
+    std::vector<Stand> erwartet;
+    for (int i = 0; i < 9; ++i)
+    {
+        status->SetLabelText(i < 2 ? wxString() : zeilen[i - 1]);
+        erwartet.push_back({i, 9, status->GetLabelText(), status->GetSize()});
+    }
+    status->SetLabelText(wxString());
+    ASSERT_EQ(erwartet.size(), m_staende.size());
+    for (size_t i = 0; i < erwartet.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(erwartet[i].wert, m_staende[i].wert);
+        EXPECT_EQ(erwartet[i].bereich, m_staende[i].bereich);
+        EXPECT_EQ(U8(erwartet[i].status), U8(m_staende[i].status));
+        EXPECT_EQ(erwartet[i].groesse, m_staende[i].groesse) << "the status line is not fitted to its text";
+    }
+}
+
+// The run handles nothing else while it draws: what the program queued
+// waits until the command has returned, and closing the window hides it
+// but lets the run write its whole file.
+TEST_F(StartAnzeigeTest, NothingElseRunsDuringTheRun)
+{
+    const Eingaben e{DATEN + "mapguide.txt", MAPGUIDE_6, ROUTE, wxS("3"), m_ordner / wxS("a.txt")};
+    bool imLauf = false;
+    int zeichnungen = 0;
+    int gelaufen = 0;
+    int waehrendDesLaufs = 0;
+    m_beimZeichnen = [&] {
+        if (++zeichnungen == 1)
+        {
+            imLauf = true;
+            wxTheApp->CallAfter([&] {
+                ++gelaufen;
+                if (imLauf)
+                    ++waehrendDesLaufs;
+            });
+        }
+        else if (zeichnungen == 4)
+            m_frame->Close();
+    };
+    Beobachte();
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, Start([&](WizardTreiber& t) { Fuelle(t, e, m_frame); },
+                                                 [&] {
+                                                     imLauf = false;
+                                                     BeobachtungEnde();
+                                                 }));
+    EXPECT_GE(zeichnungen, 4);
+    EXPECT_EQ(Bytes(DATEN + "mapguide6-route3.txt"), Bytes(e.ausgabe));
+    EXPECT_TRUE(WarteBis([&] { return gelaufen == 1; }));
+    EXPECT_EQ(0, waehrendDesLaufs);
+    EXPECT_TRUE(WarteBis([this] { return !m_ref; })) << "the window was not closed after the run";
+}
+}
