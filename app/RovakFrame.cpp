@@ -77,6 +77,16 @@ struct WizardZerstoerer
     void operator()(wxWizard* wizard) const { wizard->Destroy(); }
 };
 
+// Shows `text` as it is, an "&" included. Most input lines hold none and
+// need no escaped copy, which costs a noticeable part of a long run.
+void ZeigeText(wxStaticText* ziel, const wxString& text)
+{
+    if (text.find('&') == wxString::npos)
+        ziel->SetLabel(text);
+    else
+        ziel->SetLabelText(text);
+}
+
 // No parent: the box is modal for the whole application.
 void ZeigeFehler(const wchar_t* text)
 {
@@ -87,8 +97,8 @@ const auto NEUZEICHNEN_ABSTAND = std::chrono::milliseconds(100);
 // A few frames of the screen.
 const auto ERSTE_ZEICHNUNG_HOECHSTENS = std::chrono::milliseconds(50);
 
-// Fitting the status line to every new text makes the toolkit lay the text
-// out twice more, which costs far more than converting the line; and it
+// Fitting the status line to every new text makes the toolkit measure the
+// text afresh, which costs many times more than converting the line, and
 // shows only when the line is drawn. While the loop runs, the status line
 // takes every text without that, and ZeigeFortschritt fits it before it is
 // drawn. The guard gives the status line its own behaviour back on every
@@ -113,8 +123,8 @@ private:
     wxStaticText* m_text;
 };
 
-// Events that the toolkit queues itself (CallAfter, posted events) wait
-// while the status is drawn, so nothing can run in the middle of a
+// What the program has queued (CallAfter, posted events) waits while the
+// progress is drawn, so that nothing of it runs in the middle of a
 // conversion.
 class WartendeEreignisseAnhalten
 {
@@ -234,7 +244,7 @@ void RovakFrame::OnStart(wxCommandEvent&)
         for (int i = 0; i < zeilen; ++i)
         {
             m_gauge->SetValue(i);
-            m_zeilenText->SetLabelText(konvert->GetStatus());
+            ZeigeText(m_zeilenText, konvert->GetStatus());
             // The interval runs from the start of one drawing to the start
             // of the next, so the screen follows the run in wall time.
             const auto jetzt = std::chrono::steady_clock::now();
@@ -287,5 +297,7 @@ void RovakFrame::ZeigeFortschritt(bool neuerBalken)
         wxMilliSleep(1);
         schleife->YieldFor(wxEVT_CATEGORY_UI);
     }
-    m_panel->Unbind(wxEVT_PAINT, merken);
+    const bool geloest = m_panel->Unbind(wxEVT_PAINT, merken);
+    wxASSERT(geloest);
+    wxUnusedVar(geloest);
 }

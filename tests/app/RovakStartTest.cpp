@@ -6,14 +6,13 @@
 #include "LogSammler.h"
 #include "RovakFrameZugriff.h"
 #include "RovakPageTest.h"
+#include "StartTreiber.h"
 
 #include "Einstellungen.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/evtloop.h>
 #include <wx/filefn.h>
-#include <wx/radiobox.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
@@ -29,30 +28,7 @@ using Z = RovakFrameZugriff;
 
 const wxString DATEN = wxS(ROVAK_TEST_DATA "/app/");
 
-// Radio box entries as the user sees them.
-enum Planer
-{
-    REISEPLANER_602 = 1,
-    MAPGUIDE_6 = 3,
-    MAPGUIDE_7 = 4,
-    MOTORRADPLANER = 5
-};
-enum Art
-{
-    ROUTE = 0,
-    TRACK = 1,
-    WEGEPUNKTE = 2
-};
-
-// What the user enters on the four pages.
-struct Eingaben
-{
-    wxString eingabe;
-    int planer;
-    int art;
-    wxString anzahl;
-    wxString ausgabe;
-};
+using Eingaben = StartEingaben;
 
 std::string Bytes(const wxString& pfad)
 {
@@ -98,40 +74,18 @@ protected:
         EXPECT_TRUE(WarteBis([this] { return !m_ref; }));
     }
 
-    // Gives the Start command from the running main loop, as the menu does,
-    // and runs `skript` in its wizard.
     WizardTreiber::Ende Start(const WizardTreiber::Skript& skript, const std::function<void()>& danach = {})
     {
-        return WizardTreiber::Fahre(
-            [&] {
-                wxEventLoop schleife;
-                wxTheApp->CallAfter([&] {
-                    m_frame->ProcessCommand(101);
-                    if (danach)
-                        danach();
-                    schleife.Exit();
-                });
-                schleife.Run();
-            },
-            skript);
+        return StarteBefehl(m_frame, skript, danach);
     }
 
-    // Fills the four pages as the user does and presses Finish; also checks
-    // that the main window shows neither summary nor bar meanwhile.
+    // Fills the pages and presses Finish; also checks that the main window
+    // shows neither summary nor bar while the wizard is up.
     static void Fuelle(WizardTreiber& t, const Eingaben& e, RovakFrame* frame)
     {
         EXPECT_EQ(U8(Z::Zusammenfassung(*frame)->GetLabelText()), "");
         EXPECT_EQ(Z::Gauge(*frame), nullptr);
-        Control<wxTextCtrl>(t.Seite(), 2)->SetValue(e.eingabe);
-        ASSERT_TRUE(t.Weiter());
-        Control<wxRadioBox>(t.Seite(), 1)->SetSelection(e.planer);
-        ASSERT_TRUE(t.Weiter());
-        Control<wxRadioBox>(t.Seite(), 1)->SetSelection(e.art);
-        Control<wxTextCtrl>(t.Seite(), 3)->SetValue(e.anzahl);
-        ASSERT_TRUE(t.Weiter());
-        Control<wxTextCtrl>(t.Seite(), 2)->SetValue(e.ausgabe);
-        ASSERT_TRUE(t.Fertigstellen());
-        EXPECT_FALSE(t.Offen());
+        FuelleWizard(t, e);
     }
 
     WizardTreiber::Ende Lauf(const Eingaben& e)
@@ -182,16 +136,19 @@ struct Lauffall
 
 // A tab and a map+guide planner in each kind of output; three waypoints per
 // route make the route split show in files this small.
+const wchar_t* const REISEPLANER = L"Reiseplaner/Travelcenter 6.02";
 const Lauffall LAUFFAELLE[] = {
-    {"ReiseplanerRoute", "reiseplaner602.txt", REISEPLANER_602, L"Reiseplaner/Travelcenter 6.02", ROUTE, L"Route",
+    {"ReiseplanerRoute", "reiseplaner602.txt", PLANER_REISEPLANER_602, REISEPLANER, ART_ROUTE, L"Route",
      "reiseplaner602-route3.txt", 9},
-    {"ReiseplanerTrack", "reiseplaner602.txt", REISEPLANER_602, L"Reiseplaner/Travelcenter 6.02", TRACK, L"Track",
+    {"ReiseplanerTrack", "reiseplaner602.txt", PLANER_REISEPLANER_602, REISEPLANER, ART_TRACK, L"Track",
      "reiseplaner602-track.txt", 9},
-    {"ReiseplanerWegepunkte", "reiseplaner602.txt", REISEPLANER_602, L"Reiseplaner/Travelcenter 6.02", WEGEPUNKTE,
+    {"ReiseplanerWegepunkte", "reiseplaner602.txt", PLANER_REISEPLANER_602, REISEPLANER, ART_WEGEPUNKTE,
      L"Wegepunkte", "reiseplaner602-wegepunkte.txt", 9},
-    {"MapGuideRoute", "mapguide.txt", MAPGUIDE_6, L"map+guide 6", ROUTE, L"Route", "mapguide6-route3.txt", 8},
-    {"MapGuideTrack", "mapguide.txt", MAPGUIDE_6, L"map+guide 6", TRACK, L"Track", "mapguide6-track.txt", 8},
-    {"MapGuideWegepunkte", "mapguide.txt", MAPGUIDE_6, L"map+guide 6", WEGEPUNKTE, L"Wegepunkte",
+    {"MapGuideRoute", "mapguide.txt", PLANER_MAPGUIDE_6, L"map+guide 6", ART_ROUTE, L"Route",
+     "mapguide6-route3.txt", 8},
+    {"MapGuideTrack", "mapguide.txt", PLANER_MAPGUIDE_6, L"map+guide 6", ART_TRACK, L"Track",
+     "mapguide6-track.txt", 8},
+    {"MapGuideWegepunkte", "mapguide.txt", PLANER_MAPGUIDE_6, L"map+guide 6", ART_WEGEPUNKTE, L"Wegepunkte",
      "mapguide6-wegepunkte.txt", 8},
 };
 
@@ -250,7 +207,9 @@ TEST_F(RovakStartTest, TheWizardIsTheOneOfTheRunAndIsDestroyedAfterIt)
         seite = seite->GetNext();
         EXPECT_NE(dynamic_cast<RovakExportDateiAuswahlPage*>(seite), nullptr);
         EXPECT_EQ(seite->GetNext(), nullptr);
-        Fuelle(t, {m_ordner / wxS("fehlt.txt"), REISEPLANER_602, TRACK, wxS("25"), m_ordner / wxS("aus.txt")},
+        Fuelle(t,
+               {m_ordner / wxS("fehlt.txt"), PLANER_REISEPLANER_602, ART_TRACK, wxS("25"),
+                m_ordner / wxS("aus.txt")},
                m_frame);
     });
     EXPECT_EQ(WizardTreiber::Ende::Fertig, ende);
@@ -261,14 +220,15 @@ TEST_F(RovakStartTest, TheWizardIsTheOneOfTheRunAndIsDestroyedAfterIt)
 // and summary before its wizard shows and ends with a bar of its own.
 TEST_F(RovakStartTest, TwoRunsInARow)
 {
-    const Eingaben erster{DATEN + "mapguide.txt", MAPGUIDE_7, TRACK, wxS("25"), m_ordner / wxS("erste.txt")};
+    const Eingaben erster{DATEN + "mapguide.txt", PLANER_MAPGUIDE_7, ART_TRACK, wxS("25"),
+                          m_ordner / wxS("erste.txt")};
     EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(erster));
     PruefeFertig(erster, "mapguide7-track.txt", 8);
     EXPECT_EQ(U8(Zusammenfassung(erster.eingabe, L"map+guide 7", L"Track", erster.ausgabe)),
               U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
     wxWeakRef<wxGauge> ersterBalken = Z::Gauge(*m_frame);
 
-    const Eingaben zweiter{DATEN + "motorradplaner.txt", MOTORRADPLANER, WEGEPUNKTE, wxS("25"),
+    const Eingaben zweiter{DATEN + "motorradplaner.txt", PLANER_MOTORRADPLANER, ART_WEGEPUNKTE, wxS("25"),
                            m_ordner / wxS("zweite.txt")};
     const auto ende = Start([&](WizardTreiber& t) {
         EXPECT_FALSE(ersterBalken) << "the first run's bar is still there";
@@ -284,7 +244,8 @@ TEST_F(RovakStartTest, TwoRunsInARow)
 
 TEST_F(RovakStartTest, ACancelledRunLeavesNeitherSummaryNorBarAndTheNextRunGoesOn)
 {
-    const Eingaben erster{DATEN + "reiseplaner602.txt", REISEPLANER_602, TRACK, wxS("25"), m_ordner / wxS("1.txt")};
+    const Eingaben erster{DATEN + "reiseplaner602.txt", PLANER_REISEPLANER_602, ART_TRACK, wxS("25"),
+                          m_ordner / wxS("1.txt")};
     EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(erster));
     PruefeFertig(erster, "reiseplaner602-track.txt", 9);
 
@@ -298,7 +259,8 @@ TEST_F(RovakStartTest, ACancelledRunLeavesNeitherSummaryNorBarAndTheNextRunGoesO
     EXPECT_EQ(U8(Z::Zusammenfassung(*m_frame)->GetLabelText()), "");
     PruefeOhneBalken();
 
-    const Eingaben dritter{DATEN + "mapguide.txt", MAPGUIDE_6, WEGEPUNKTE, wxS("25"), m_ordner / wxS("3.txt")};
+    const Eingaben dritter{DATEN + "mapguide.txt", PLANER_MAPGUIDE_6, ART_WEGEPUNKTE, wxS("25"),
+                           m_ordner / wxS("3.txt")};
     EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(dritter));
     PruefeFertig(dritter, "mapguide6-wegepunkte.txt", 8);
     EXPECT_EQ(U8(Zusammenfassung(dritter.eingabe, L"map+guide 6", L"Wegepunkte", dritter.ausgabe)),
@@ -313,9 +275,9 @@ TEST_F(RovakStartTest, NoFileToReadEndsTheRunSilently)
     for (const wxString& eingabe : faelle)
     {
         SCOPED_TRACE(U8(eingabe));
-        const Eingaben e{eingabe, REISEPLANER_602, ROUTE, wxS("25"), m_ordner / wxS("aus.txt")};
+        const Eingaben e{eingabe, PLANER_REISEPLANER_602, ART_ROUTE, wxS("25"), m_ordner / wxS("aus.txt")};
         EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(e));
-        EXPECT_EQ(U8(Zusammenfassung(e.eingabe, L"Reiseplaner/Travelcenter 6.02", L"Route", e.ausgabe)),
+        EXPECT_EQ(U8(Zusammenfassung(e.eingabe, REISEPLANER, L"Route", e.ausgabe)),
                   U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
         PruefeOhneBalken();
         EXPECT_FALSE(wxFileExists(e.ausgabe));
@@ -373,7 +335,7 @@ TEST_P(StartFehlerTest, ABoxTellsAndNothingIsConverted)
     BoxInfo box;
     bool fensterSichtbar = false;
     const LogSammler log;
-    const Eingaben e{eingabe, REISEPLANER_602, ROUTE, wxS("25"), ausgabe};
+    const Eingaben e{eingabe, PLANER_REISEPLANER_602, ART_ROUTE, wxS("25"), ausgabe};
     WizardTreiber::Ende ende = WizardTreiber::Ende::NieGelaufen;
     wxTEST_DIALOG(ende = Lauf(e), ExpectBoxMitBlick(wxID_OK, &box, [&](wxMessageDialog*) {
                       fensterSichtbar = m_frame->IsShown();
@@ -389,7 +351,7 @@ TEST_P(StartFehlerTest, ABoxTellsAndNothingIsConverted)
     EXPECT_TRUE(box.parent == nullptr || box.parent == m_frame);
     EXPECT_TRUE(fensterSichtbar);
 
-    EXPECT_EQ(U8(Zusammenfassung(eingabe, L"Reiseplaner/Travelcenter 6.02", L"Route", ausgabe)),
+    EXPECT_EQ(U8(Zusammenfassung(eingabe, REISEPLANER, L"Route", ausgabe)),
               U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
     PruefeOhneBalken();
     EXPECT_FALSE(wxFileExists(ausgabe));
@@ -411,7 +373,8 @@ INSTANTIATE_TEST_SUITE_P(Dateien, StartFehlerTest, testing::ValuesIn(FEHLERFAELL
 
 TEST_F(RovakStartTest, AnEmptyInputGivesABarOfRangeZeroAndAnEmptyFile)
 {
-    const Eingaben e{m_ordner.Datei(wxS("leer.txt")), REISEPLANER_602, ROUTE, wxS("25"), m_ordner / wxS("aus.txt")};
+    const Eingaben e{m_ordner.Datei(wxS("leer.txt")), PLANER_REISEPLANER_602, ART_ROUTE, wxS("25"),
+                     m_ordner / wxS("aus.txt")};
     EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(e));
     ASSERT_TRUE(wxFileExists(e.ausgabe));
     EXPECT_EQ(Bytes(e.ausgabe), "");
@@ -467,7 +430,8 @@ protected:
 
 TEST_F(StartAnzeigeTest, TheBarAndTheStatusLineFollowTheLines)
 {
-    const Eingaben e{DATEN + "reiseplaner602.txt", REISEPLANER_602, WEGEPUNKTE, wxS("25"), m_ordner / wxS("a.txt")};
+    const Eingaben e{DATEN + "reiseplaner602.txt", PLANER_REISEPLANER_602, ART_WEGEPUNKTE, wxS("25"),
+                     m_ordner / wxS("a.txt")};
     const std::vector<wxString> zeilen = Zeilen(e.eingabe);
     ASSERT_EQ(zeilen.size(), 9u);
     // Line 6 holds an "&", shown as it is while line 7 is converted.
@@ -506,7 +470,7 @@ TEST_F(StartAnzeigeTest, TheBarAndTheStatusLineFollowTheLines)
 // but lets the run write its whole file.
 TEST_F(StartAnzeigeTest, NothingElseRunsDuringTheRun)
 {
-    const Eingaben e{DATEN + "mapguide.txt", MAPGUIDE_6, ROUTE, wxS("3"), m_ordner / wxS("a.txt")};
+    const Eingaben e{DATEN + "mapguide.txt", PLANER_MAPGUIDE_6, ART_ROUTE, wxS("3"), m_ordner / wxS("a.txt")};
     bool imLauf = false;
     int zeichnungen = 0;
     int gelaufen = 0;
