@@ -3,6 +3,7 @@
 // and written back unchanged with CR LF. Sizes of 100,000 and 1,000,000
 // lines show how the run scales; route, track and waypoint output each.
 
+#include "BenchLaeufe.h"
 #include "Einstellungen.h"
 #include "RovakKonvert.h"
 
@@ -69,35 +70,6 @@ void Boden(const wxString& eingabe)
     datei.Open(eingabe, wxConvISO8859_1);
     datei.Write(wxTextFileType_Dos, wxConvISO8859_1);
     datei.Close();
-}
-
-// The run as the main window drives it, status text included.
-void Konvertierung(const wxString& eingabe, const wxString& ausgabe)
-{
-    RovakKonvert konvert(eingabe, ausgabe);
-    konvert.OpenInput();
-    konvert.OpenOutput();
-    const int zeilen = konvert.GetInputLineCount();
-    for (int i = 0; i < zeilen; ++i)
-    {
-        benchmark::DoNotOptimize(konvert.GetStatus());
-        konvert.ConvertLine(i);
-    }
-    konvert.CloseInput();
-    konvert.WriteOutput();
-}
-
-// Every run starts from a heap that has given its free memory back, as in a
-// program that converts one file: otherwise whichever run comes second
-// finds the first one's pages and skips the cost of fresh memory, which on
-// some machines is most of the whole run's time.
-template <typename Lauf>
-double Sekunden(Lauf lauf)
-{
-    malloc_trim(0);
-    const auto anfang = std::chrono::steady_clock::now();
-    lauf();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
 }
 
 // Floor and conversion take turns within every iteration, after one run of

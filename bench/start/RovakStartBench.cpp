@@ -4,6 +4,7 @@
 // same process. The counter verhaeltnis is the command's time over the
 // converter's. Needs a display: run it under xvfb-run where there is none.
 
+#include "BenchLaeufe.h"
 #include "Einstellungen.h"
 #include "RovakFrame.h"
 #include "RovakKonvert.h"
@@ -16,7 +17,6 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
-#include <wx/log.h>
 #include <wx/log.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
@@ -59,39 +59,12 @@ wxString Eingabe()
     return name;
 }
 
-// The converter's whole run, in the order the main window drives it.
-void Konvertierung(const wxString& eingabe, const wxString& ausgabe)
-{
-    RovakKonvert konvert(eingabe, ausgabe);
-    konvert.OpenInput();
-    konvert.OpenOutput();
-    const int zeilen = konvert.GetInputLineCount();
-    for (int i = 0; i < zeilen; ++i)
-    {
-        benchmark::DoNotOptimize(konvert.GetStatus());
-        konvert.ConvertLine(i);
-    }
-    konvert.CloseInput();
-    konvert.WriteOutput();
-}
-
 void Startbefehl(const StartEingaben& e)
 {
     // A file left by the last run would bring the overwrite question.
     if (wxFileExists(e.ausgabe))
         wxRemoveFile(e.ausgabe);
     StarteBefehl(frame, [&](WizardTreiber& t) { FuelleWizard(t, e); });
-}
-
-// Each run starts from a heap that has given its free memory back, as in a
-// program that converts one file.
-template <typename Lauf>
-double Sekunden(Lauf lauf)
-{
-    malloc_trim(0);
-    const auto anfang = std::chrono::steady_clock::now();
-    lauf();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
 }
 
 // Command and converter take turns within every iteration, after one run of

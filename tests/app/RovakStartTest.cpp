@@ -105,6 +105,12 @@ protected:
         EXPECT_FALSE(Z::ZeilenText(*m_frame)->HasFlag(wxST_NO_AUTORESIZE));
     }
 
+    void PruefeZusammenfassung(const Eingaben& e, const wchar_t* format, const wchar_t* art)
+    {
+        EXPECT_EQ(U8(Zusammenfassung(e.eingabe, format, art, e.ausgabe)),
+                  U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
+    }
+
     // The run stopped before any conversion: no bar, no status.
     void PruefeOhneBalken()
     {
@@ -172,8 +178,7 @@ TEST_P(StartLaufTest, WritesTheFileAndShowsTheSummary)
     EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(e));
 
     PruefeFertig(e, f.golden, f.zeilen);
-    EXPECT_EQ(U8(Zusammenfassung(e.eingabe, f.format, f.artName, e.ausgabe)),
-              U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
+    PruefeZusammenfassung(e, f.format, f.artName);
     EXPECT_EQ(Bytes(DATEN + f.eingabe), Bytes(eingabe)) << "input changed";
 
     wxGauge* bar = Z::Gauge(*m_frame);
@@ -224,8 +229,7 @@ TEST_F(RovakStartTest, TwoRunsInARow)
                           m_ordner / wxS("erste.txt")};
     EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(erster));
     PruefeFertig(erster, "mapguide7-track.txt", 8);
-    EXPECT_EQ(U8(Zusammenfassung(erster.eingabe, L"map+guide 7", L"Track", erster.ausgabe)),
-              U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
+    PruefeZusammenfassung(erster, L"map+guide 7", L"Track");
     wxWeakRef<wxGauge> ersterBalken = Z::Gauge(*m_frame);
 
     const Eingaben zweiter{DATEN + "motorradplaner.txt", PLANER_MOTORRADPLANER, ART_WEGEPUNKTE, wxS("25"),
@@ -236,8 +240,7 @@ TEST_F(RovakStartTest, TwoRunsInARow)
     });
     EXPECT_EQ(WizardTreiber::Ende::Fertig, ende);
     PruefeFertig(zweiter, "motorradplaner-wegepunkte.txt", 3);
-    EXPECT_EQ(U8(Zusammenfassung(zweiter.eingabe, L"Motorradplaner", L"Wegepunkte", zweiter.ausgabe)),
-              U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
+    PruefeZusammenfassung(zweiter, L"Motorradplaner", L"Wegepunkte");
     EXPECT_EQ(PanelKinder(), m_panelKinder + 1) << "one bar only";
     EXPECT_EQ(Bytes(DATEN + "mapguide7-track.txt"), Bytes(erster.ausgabe)) << "the first file changed";
 }
@@ -263,8 +266,7 @@ TEST_F(RovakStartTest, ACancelledRunLeavesNeitherSummaryNorBarAndTheNextRunGoesO
                            m_ordner / wxS("3.txt")};
     EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(dritter));
     PruefeFertig(dritter, "mapguide6-wegepunkte.txt", 8);
-    EXPECT_EQ(U8(Zusammenfassung(dritter.eingabe, L"map+guide 6", L"Wegepunkte", dritter.ausgabe)),
-              U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
+    PruefeZusammenfassung(dritter, L"map+guide 6", L"Wegepunkte");
 }
 
 // A missing file and a folder end the run silently after the summary: the
@@ -277,8 +279,7 @@ TEST_F(RovakStartTest, NoFileToReadEndsTheRunSilently)
         SCOPED_TRACE(U8(eingabe));
         const Eingaben e{eingabe, PLANER_REISEPLANER_602, ART_ROUTE, wxS("25"), m_ordner / wxS("aus.txt")};
         EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(e));
-        EXPECT_EQ(U8(Zusammenfassung(e.eingabe, REISEPLANER, L"Route", e.ausgabe)),
-                  U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
+        PruefeZusammenfassung(e, REISEPLANER, L"Route");
         PruefeOhneBalken();
         EXPECT_FALSE(wxFileExists(e.ausgabe));
     }
@@ -351,8 +352,7 @@ TEST_P(StartFehlerTest, ABoxTellsAndNothingIsConverted)
     EXPECT_TRUE(box.parent == nullptr || box.parent == m_frame);
     EXPECT_TRUE(fensterSichtbar);
 
-    EXPECT_EQ(U8(Zusammenfassung(eingabe, REISEPLANER, L"Route", ausgabe)),
-              U8(Z::Zusammenfassung(*m_frame)->GetLabelText()));
+    PruefeZusammenfassung(e, REISEPLANER, L"Route");
     PruefeOhneBalken();
     EXPECT_FALSE(wxFileExists(ausgabe));
     EXPECT_FALSE(wxDirExists(m_ordner / wxS("fehlt")));

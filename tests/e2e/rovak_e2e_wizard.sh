@@ -27,24 +27,7 @@ fail() {
   exit 1
 }
 
-# Prints the id of the visible window whose title matches the regex $1,
-# waiting up to 15 s for it.
-fenster() {
-  local id
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-sichtbar() {
-  [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]
-}
+. "$(dirname "$0")/fenster.sh"
 
 # Keys for the page now shown; the wizard changes pages on Return.
 tasten() {
