@@ -11,8 +11,7 @@ const wxString& Zeitstempel()
     return text;
 }
 
-// Field 1, the coordinate tag and, for RP and WP lines, the point number
-// written with "%0005d,": at least five digits, a longer number whole.
+// Field 1 and the coordinate tag.
 void Anfang(Textbauer& zeile, const wchar_t* art, const wxString& kennung, const Punkt& punkt)
 {
     zeile.Reserviere(3 + kennung.length() + 12 + punkt.zweiteKoordinate.length() + 1 +
@@ -24,6 +23,16 @@ void Anfang(Textbauer& zeile, const wchar_t* art, const wxString& kennung, const
 void Koordinaten(Textbauer& zeile, const Punkt& punkt)
 {
     zeile.Text(punkt.zweiteKoordinate).Zeichen(',').Text(punkt.ersteKoordinate);
+}
+
+// RP and WP lines: the point number with "%0005d," (at least five digits,
+// a longer number whole) stands before the coordinates.
+void NummerierterAnfang(Textbauer& zeile, const wchar_t* art, const wxString& kennung, int punktNummer,
+                        const Punkt& punkt)
+{
+    Anfang(zeile, art, kennung, punkt);
+    zeile.Ganzzahl(punktNummer, 5).Zeichen(',');
+    Koordinaten(zeile, punkt);
 }
 }
 
@@ -55,10 +64,8 @@ wxString RnZeile(int routenNummer)
 wxString RpZeile(const wxString& kennung, int punktNummer, const Punkt& punkt)
 {
     Textbauer zeile;
-    Anfang(zeile, L"RP,", kennung, punkt);
-    zeile.Ganzzahl(punktNummer, 5).Zeichen(',');
-    Koordinaten(zeile, punkt);
-    zeile.Zeichen(',').Zeichen(',').Zeichen(',').Text(punkt.name);
+    NummerierterAnfang(zeile, L"RP,", kennung, punktNummer, punkt);
+    zeile.Text(L",,,").Text(punkt.name);
     return zeile.Ergebnis();
 }
 
@@ -74,9 +81,7 @@ wxString TpZeile(const wxString& kennung, const Punkt& punkt, bool ersterTrackpu
 wxString WpZeile(const wxString& kennung, int punktNummer, const Punkt& punkt)
 {
     Textbauer zeile;
-    Anfang(zeile, L"WP,", kennung, punkt);
-    zeile.Ganzzahl(punktNummer, 5).Zeichen(',');
-    Koordinaten(zeile, punkt);
+    NummerierterAnfang(zeile, L"WP,", kennung, punktNummer, punkt);
     zeile.Text(Zeitstempel()).Text(punkt.name);
     return zeile.Ergebnis();
 }

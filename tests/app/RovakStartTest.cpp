@@ -2,6 +2,7 @@
 // page, the summary, the progress bar and the status line, and the file
 // the run writes, compared byte for byte with a file worked out by hand.
 
+#include "Dateibytes.h"
 #include "FensterHilfen.h"
 #include "LogSammler.h"
 #include "RovakFrameZugriff.h"
@@ -32,9 +33,8 @@ using Eingaben = StartEingaben;
 
 std::string Bytes(const wxString& pfad)
 {
-    std::ifstream datei(pfad.fn_str(), std::ios::binary);
-    EXPECT_TRUE(datei.good()) << U8(pfad);
-    return std::string(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(std::ifstream(pfad.fn_str(), std::ios::binary).good()) << U8(pfad);
+    return LiesBytes(pfad);
 }
 
 // The input lines, for the texts the status line shows.

@@ -2,6 +2,7 @@
 // tests/data/konvert with the given settings and compares the output file
 // byte for byte with the expected one, CR LF line ends included.
 
+#include "Dateibytes.h"
 #include "RovakKonvert.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,6 @@
 
 namespace
 {
-std::string LiesBytes(const wxString& name)
-{
-    std::ifstream in(name.fn_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 wxString Datendatei(const char* name)
 {
     return wxString(ROVAK_TEST_DATA "/konvert/") + name;

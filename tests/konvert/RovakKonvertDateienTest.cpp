@@ -1,6 +1,7 @@
 // The converter's file handling: reading whole files into lines, creating
 // and writing the output, the status text, and failures that lose nothing.
 
+#include "Dateibytes.h"
 #include "RovakKonvert.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +17,6 @@
 
 namespace
 {
-std::string LiesBytes(const wxString& name)
-{
-    std::ifstream in(name.fn_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void SchreibBytes(const wxString& name, const std::string& bytes)
-{
-    std::ofstream out(name.fn_str(), std::ios::binary);
-    out << bytes;
-}
-
 // A fresh folder per test, removed afterwards.
 class KonvertDateien : public testing::Test
 {
