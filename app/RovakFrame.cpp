@@ -2,6 +2,7 @@
 
 #include "RovakAusgabePage.h"
 #include "RovakExportDateiAuswahlPage.h"
+#include "RovakFortschrittsbalken.h"
 #include "RovakImportDateiAuswahlPage.h"
 #include "RovakKonvert.h"
 #include "RovakVersionsAuswahlPage.h"
@@ -10,6 +11,7 @@
 #include <wx/bitmap.h>
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 #include <wx/msgdlg.h>
@@ -87,9 +89,22 @@ void ZeigeText(wxStaticText* ziel, const wxString& text)
         ziel->SetLabelText(text);
 }
 
+// Holds back the toolkit's log box while one of ours is up: the file layer
+// logs the cause of the same failure, and the box's own loop would show that
+// on top of ours. It follows once ours has been closed.
+class LogZurueckhalten
+{
+public:
+    LogZurueckhalten() { wxLog::Suspend(); }
+    ~LogZurueckhalten() { wxLog::Resume(); }
+    LogZurueckhalten(const LogZurueckhalten&) = delete;
+    LogZurueckhalten& operator=(const LogZurueckhalten&) = delete;
+};
+
 // No parent: the box is modal for the whole application.
 void ZeigeFehler(const wchar_t* text)
 {
+    const LogZurueckhalten zurueck;
     wxMessageBox(text, L"Achtung", wxOK | wxICON_NONE, nullptr);
 }
 
@@ -233,8 +248,8 @@ void RovakFrame::OnStart(wxCommandEvent&)
     }
     const int zeilen = konvert->GetInputLineCount();
 
-    m_gauge = new wxGauge(m_panel, wxID_ANY, zeilen, wxPoint(90, 230), wxSize(250, 30),
-                          wxGA_HORIZONTAL | wxNO_BORDER);
+    m_gauge = new RovakFortschrittsbalken(m_panel, zeilen, wxPoint(90, 230), wxSize(250, 30),
+                                          wxGA_HORIZONTAL | wxNO_BORDER);
     m_gauge->SetBackgroundColour(*wxBLUE);
     m_gauge->SetForegroundColour(wxColour(wxS("YELLOW")));
 
@@ -258,9 +273,11 @@ void RovakFrame::OnStart(wxCommandEvent&)
     }
 
     konvert->CloseInput();
-    konvert->WriteOutput();
+    const bool geschrieben = konvert->WriteOutput();
     m_gauge->SetValue(0);
     m_zeilenText->SetLabelText(wxEmptyString);
+    if (!geschrieben)
+        ZeigeFehler(L"Kann die Ausgabedatei nicht schreiben");
 }
 
 void RovakFrame::ZeigeFortschritt(bool neuerBalken)

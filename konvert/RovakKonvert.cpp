@@ -3,7 +3,9 @@
 #include "Ausgabezeilen.h"
 #include "ParseLine.h"
 
+#include <wx/file.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/strconv.h>
 
 RovakKonvert::RovakKonvert(wxString importName, wxString exportName)
@@ -35,8 +37,13 @@ bool RovakKonvert::OpenOutput()
     // Create() refuses an existing file; the user has agreed to replace it.
     if (m_ausgabe.Create(m_exportDatei))
         return true;
-    if (!wxRemoveFile(m_exportDatei))
-        return false;
+    {
+        // Nothing to remove is the usual reason when the name cannot be
+        // made at all; the failed opening above has been logged already.
+        wxLogNull keinLog;
+        if (!wxRemoveFile(m_exportDatei))
+            return false;
+    }
     return m_ausgabe.Create(m_exportDatei);
 }
 
@@ -143,9 +150,41 @@ void RovakKonvert::CloseInput()
     m_eingabe.Close();
 }
 
-void RovakKonvert::WriteOutput()
+bool RovakKonvert::WriteOutput()
 {
-    // CR LF on every platform; Latin-1 writes each character as its own byte.
-    m_ausgabe.Write(wxTextFileType_Dos, wxConvISO8859_1);
+    const bool geschrieben = SchreibeAusgabe();
     m_ausgabe.Close();
+    return geschrieben;
+}
+
+// wxTextFile::Write ignores a failed write and still moves its temporary
+// file into place, so a full disk would leave a truncated route that looks
+// complete. Here the temporary file takes the output's place only after
+// every write succeeded, and is removed otherwise.
+bool RovakKonvert::SchreibeAusgabe()
+{
+    wxTempFile datei(m_exportDatei);
+    if (!datei.IsOpened())
+        return false;
+    // Writing in blocks is much faster than line by line.
+    const size_t BLOCK = 1 << 16;
+    wxString block;
+    block.reserve(BLOCK + 256);
+    const size_t zeilen = m_ausgabe.GetLineCount();
+    for (size_t i = 0; i < zeilen; ++i)
+    {
+        // CR LF on every platform; Latin-1 writes each character as its
+        // own byte.
+        block += m_ausgabe.GetLine(i);
+        block += wxS("\r\n");
+        if (block.size() >= BLOCK)
+        {
+            if (!datei.Write(block, wxConvISO8859_1))
+                return false;
+            block.clear();
+        }
+    }
+    if (!datei.Write(block, wxConvISO8859_1))
+        return false;
+    return datei.Commit();
 }

@@ -21,11 +21,14 @@ public:
     wxString GetStatus() const;
     void ConvertLine(int i);
     void CloseInput();
-    void WriteOutput();
+    // False when a line could not be written or the file not put in place;
+    // the output then stays as OpenOutput left it.
+    bool WriteOutput();
 
 private:
     void AddPoint(const Punkt& punkt);
     void HaengeZeileAn(wxString zeile);
+    bool SchreibeAusgabe();
 
     int m_letzteZeile;
     int m_routenNummer;

@@ -2,6 +2,7 @@
 // page, the summary, the progress bar and the status line, and the file
 // the run writes, compared byte for byte with a file worked out by hand.
 
+#include "Bildschirm.h"
 #include "Dateibytes.h"
 #include "FensterHilfen.h"
 #include "LogSammler.h"
@@ -13,12 +14,17 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
+#include <gdk/gdkkeysyms.h>
+
+#include <csignal>
 #include <fstream>
 #include <iterator>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -245,6 +251,97 @@ TEST_F(RovakStartTest, TwoRunsInARow)
     EXPECT_EQ(Bytes(DATEN + "mapguide7-track.txt"), Bytes(erster.ausgabe)) << "the first file changed";
 }
 
+// Every planner's and every kind's name in the summary, and an empty line
+// for a code outside the tables (set after the pages stored theirs).
+TEST_F(RovakStartTest, TheSummaryNamesEveryCodeAndLeavesUnknownOnesEmpty)
+{
+    const int BEHALTEN = -100;
+    const struct
+    {
+        int planer;
+        int art;
+        int eingabeCode;
+        int ausgabeCode;
+        const wchar_t* format;
+        const wchar_t* artName;
+    } faelle[] = {
+        {0, ART_ROUTE, BEHALTEN, BEHALTEN, L"Reiseplaner/Travelcenter 5", L"Route"},
+        {2, ART_TRACK, BEHALTEN, BEHALTEN, L"Reiseplaner 2002/2003", L"Track"},
+        {PLANER_MAPGUIDE_6, ART_WEGEPUNKTE, BEHALTEN, BEHALTEN, L"map+guide 6", L"Wegepunkte"},
+        {1, ART_ROUTE, 6, 3, L"", L""},
+        {1, ART_ROUTE, -1, -1, L"", L""},
+    };
+    for (const auto& f : faelle)
+    {
+        SCOPED_TRACE(testing::Message() << f.planer << " " << f.eingabeCode << " " << f.ausgabeCode);
+        const Eingaben e{m_ordner / wxS("fehlt.txt"), f.planer, f.art, wxS("25"), m_ordner / wxS("aus.txt")};
+        EXPECT_EQ(WizardTreiber::Ende::Fertig, Start([&](WizardTreiber& t) {
+                      Fuelle(t, e, m_frame);
+                      if (f.eingabeCode != BEHALTEN)
+                          eingabeFormat = f.eingabeCode;
+                      if (f.ausgabeCode != BEHALTEN)
+                          ausgabeFormat = f.ausgabeCode;
+                  }));
+        PruefeZusammenfassung(e, f.format, f.artName);
+    }
+}
+
+// The bar as the screen shows it: from the left, yellow for value / range
+// of its width, blue for the rest, in every row.
+struct BalkenBild
+{
+    int gelb = -1;       // yellow columns of the middle row
+    int abweichend = 0;  // pixels that break the pattern
+};
+
+BalkenBild Auswerten(const Bildausschnitt& bild)
+{
+    BalkenBild b;
+    if (bild.breite == 0)
+        return b;
+    const auto gelb = [](const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] < 80; };
+    const auto blau = [](const unsigned char* p) { return p[0] < 80 && p[1] < 80 && p[2] > 200; };
+    b.gelb = 0;
+    while (b.gelb < bild.breite && gelb(bild.Pixel(b.gelb, bild.hoehe / 2)))
+        ++b.gelb;
+    for (int y = 0; y < bild.hoehe; ++y)
+        for (int x = 0; x < bild.breite; ++x)
+            if (!(x < b.gelb ? gelb(bild.Pixel(x, y)) : blau(bild.Pixel(x, y))))
+                ++b.abweichend;
+    return b;
+}
+
+void PruefeBalkenBild(wxGauge* bar, int wert)
+{
+    SCOPED_TRACE(testing::Message() << "value " << wert << " of " << bar->GetRange());
+    bar->SetValue(wert);
+    const int soll = bar->GetRange() ? 250 * wert / bar->GetRange() : 0;
+    BalkenBild b;
+    const bool gezeigt = WarteBis(
+        [&] {
+            b = Auswerten(Bildschirmbild(bar));
+            return std::abs(b.gelb - soll) <= 3 && b.abweichend == 0;
+        },
+        2000);
+    EXPECT_TRUE(gezeigt) << "yellow " << b.gelb << " px, expected " << soll << " px; " << b.abweichend
+                         << " pixels neither yellow on the left nor blue on the right";
+}
+
+TEST_F(RovakStartTest, TheBarShowsOnScreenHowFarTheRunHasCome)
+{
+    const Eingaben e{DATEN + "reiseplaner602.txt", PLANER_REISEPLANER_602, ART_TRACK, wxS("25"),
+                     m_ordner / wxS("a.txt")};
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, Lauf(e));
+    wxGauge* bar = Z::Gauge(*m_frame);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(9, bar->GetRange());
+    const Bildausschnitt bild = Bildschirmbild(bar);
+    ASSERT_EQ(250, bild.breite);
+    ASSERT_EQ(30, bild.hoehe);
+    for (int wert : {0, 2, 4, 8, 0})
+        PruefeBalkenBild(bar, wert);
+}
+
 TEST_F(RovakStartTest, ACancelledRunLeavesNeitherSummaryNorBarAndTheNextRunGoesOn)
 {
     const Eingaben erster{DATEN + "reiseplaner602.txt", PLANER_REISEPLANER_602, ART_TRACK, wxS("25"),
@@ -285,11 +382,88 @@ TEST_F(RovakStartTest, NoFileToReadEndsTheRunSilently)
     }
 }
 
+// The log target the program runs with, which also keeps what it was given.
+class GuiLog : public wxLogGui
+{
+public:
+    GuiLog() : m_alt(wxLog::SetActiveTarget(this)) {}
+    ~GuiLog() override { wxLog::SetActiveTarget(m_alt); }
+
+    std::vector<wxString> meldungen;
+
+protected:
+    void DoLogRecord(wxLogLevel stufe, const wxString& text, const wxLogRecordInfo& info) override
+    {
+        meldungen.push_back(text);
+        wxLogGui::DoLogRecord(stufe, text, info);
+    }
+
+private:
+    wxLog* m_alt;
+};
+
+// The toolkit's box for what was logged: a message box for one message, its
+// log dialog for several.
+struct LogBoxInfo
+{
+    bool gesehen = false;
+    bool ueberUnserer = false;  // came up while our box was still open
+    bool eineMeldung = false;
+    wxString text;
+};
+
+class ExpectLogBox : public wxExpectModalBase<wxDialog, ExpectLogBox>
+{
+public:
+    ExpectLogBox(LogBoxInfo* info, const bool* unsereOffen) : m_info(info), m_unsereOffen(unsereOffen) {}
+
+protected:
+    int OnInvoked(wxDialog* dlg) const override
+    {
+        m_info->gesehen = true;
+        m_info->ueberUnserer = *m_unsereOffen;
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dlg))
+        {
+            m_info->eineMeldung = true;
+            m_info->text = box->GetMessage();
+        }
+        return wxID_OK;
+    }
+
+private:
+    LogBoxInfo* m_info;
+    const bool* m_unsereOffen;
+};
+
+// Answers our error box after letting its loop run idle, as a box the user
+// reads for a moment does; records what it showed.
+ExpectBoxMitBlick UnsereBox(BoxInfo* box, bool* offen, const std::function<void()>& dabei = {})
+{
+    return ExpectBoxMitBlick(wxID_OK, box, [=](wxMessageDialog*) {
+        if (dabei)
+            dabei();
+        *offen = true;
+        wxTheApp->ProcessIdle();
+        *offen = false;
+    });
+}
+
+void PruefeFehlerbox(const BoxInfo& box, const wchar_t* meldung, RovakFrame* frame)
+{
+    EXPECT_EQ(U8(box.message), U8(meldung));
+    EXPECT_EQ(U8(box.caption), "Achtung");
+    EXPECT_EQ(BoxArt(box), wxOK | wxICON_NONE);
+    // Asked for without a parent; GTK hangs such a box on the application's
+    // top window, never on the wizard.
+    EXPECT_TRUE(box.parent == nullptr || box.parent == frame);
+}
+
 enum class Fehler
 {
     OhneLeserecht,
     LesefehlerBeimLesen,
-    AusgabeOrdnerFehlt
+    AusgabeOrdnerFehlt,
+    AusgabeIstOrdner
 };
 
 struct Fehlerfall
@@ -297,6 +471,8 @@ struct Fehlerfall
     const char* name;
     Fehler fehler;
     const wchar_t* meldung;
+    // The file layer's reports: for the output, only its failed opening.
+    size_t logMeldungen;  // 0: any number, at least one
 };
 
 void PrintTo(const Fehlerfall& f, std::ostream* os)
@@ -310,7 +486,8 @@ class StartFehlerTest : public RovakStartTest, public testing::WithParamInterfac
 
 // The input: a file without read permission, and a regular file whose
 // reading fails (the process's own memory, read from address 0). The
-// output: a name in a folder that does not exist.
+// output: a name in a folder that does not exist, and a folder. One box of
+// ours, then the toolkit's report of the cause, never on top of ours.
 TEST_P(StartFehlerTest, ABoxTellsAndNothingIsConverted)
 {
     const Fehlerfall& f = GetParam();
@@ -331,45 +508,126 @@ TEST_P(StartFehlerTest, ABoxTellsAndNothingIsConverted)
     case Fehler::AusgabeOrdnerFehlt:
         ausgabe = m_ordner / wxS("fehlt/aus.txt");
         break;
+    case Fehler::AusgabeIstOrdner:
+        ausgabe = m_ordner / wxS("ordner");
+        ASSERT_TRUE(wxMkdir(ausgabe));
+        break;
     }
 
     BoxInfo box;
+    LogBoxInfo logBox;
+    bool unsereOffen = false;
     bool fensterSichtbar = false;
-    const LogSammler log;
+    GuiLog log;
     const Eingaben e{eingabe, PLANER_REISEPLANER_602, ART_ROUTE, wxS("25"), ausgabe};
     WizardTreiber::Ende ende = WizardTreiber::Ende::NieGelaufen;
-    wxTEST_DIALOG(ende = Lauf(e), ExpectBoxMitBlick(wxID_OK, &box, [&](wxMessageDialog*) {
+    wxTEST_DIALOG(
+        {
+            ende = Lauf(e);
+            WarteBis([&] { return logBox.gesehen; }, 2000);
+        },
+        UnsereBox(&box, &unsereOffen,
+                  [&] {
                       fensterSichtbar = m_frame->IsShown();
                       EXPECT_EQ(Z::Gauge(*m_frame), nullptr) << "a bar while the box is up";
-                  }));
+                  }),
+        ExpectLogBox(&logBox, &unsereOffen));
     EXPECT_EQ(WizardTreiber::Ende::Fertig, ende);
 
-    EXPECT_EQ(U8(box.message), U8(f.meldung));
-    EXPECT_EQ(U8(box.caption), "Achtung");
-    EXPECT_EQ(BoxArt(box), wxOK | wxICON_NONE);
-    // Asked for without a parent; GTK hangs such a box on the application's
-    // top window, never on the wizard.
-    EXPECT_TRUE(box.parent == nullptr || box.parent == m_frame);
+    PruefeFehlerbox(box, f.meldung, m_frame);
     EXPECT_TRUE(fensterSichtbar);
+    EXPECT_TRUE(logBox.gesehen);
+    EXPECT_FALSE(logBox.ueberUnserer) << "the toolkit's box came up on top of ours";
+    ASSERT_FALSE(log.meldungen.empty());
+    if (f.logMeldungen)
+    {
+        EXPECT_EQ(f.logMeldungen, log.meldungen.size()) << U8(log.meldungen.back());
+        EXPECT_TRUE(logBox.eineMeldung);
+        EXPECT_EQ(U8(log.meldungen.front()), U8(logBox.text));
+    }
 
     PruefeZusammenfassung(e, REISEPLANER, L"Route");
     PruefeOhneBalken();
-    EXPECT_FALSE(wxFileExists(ausgabe));
+    if (f.fehler == Fehler::AusgabeIstOrdner)
+        EXPECT_TRUE(wxDirExists(ausgabe));
+    else
+        EXPECT_FALSE(wxFileExists(ausgabe));
     EXPECT_FALSE(wxDirExists(m_ordner / wxS("fehlt")));
     ASSERT_EQ(0, chmod((m_ordner / wxS("eingabe.txt")).fn_str(), 0600));
     EXPECT_EQ(inhalt, Bytes(m_ordner / wxS("eingabe.txt"))) << "input changed";
-    // The file layer reports the cause itself.
-    EXPECT_FALSE(log.meldungen.empty());
 }
 
 const Fehlerfall FEHLERFAELLE[] = {
-    {"OhneLeserecht", Fehler::OhneLeserecht, L"Kann die Eingabedatei nicht öffnen"},
-    {"LesefehlerBeimLesen", Fehler::LesefehlerBeimLesen, L"Kann die Eingabedatei nicht öffnen"},
-    {"AusgabeOrdnerFehlt", Fehler::AusgabeOrdnerFehlt, L"Kann die Ausgabedatei nicht öffnen"},
+    {"OhneLeserecht", Fehler::OhneLeserecht, L"Kann die Eingabedatei nicht öffnen", 0},
+    {"LesefehlerBeimLesen", Fehler::LesefehlerBeimLesen, L"Kann die Eingabedatei nicht öffnen", 0},
+    {"AusgabeOrdnerFehlt", Fehler::AusgabeOrdnerFehlt, L"Kann die Ausgabedatei nicht öffnen", 1},
+    {"AusgabeIstOrdner", Fehler::AusgabeIstOrdner, L"Kann die Ausgabedatei nicht öffnen", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dateien, StartFehlerTest, testing::ValuesIn(FEHLERFAELLE),
                          [](const testing::TestParamInfo<Fehlerfall>& i) { return std::string(i.param.name); });
+
+// The disk fills up while the output is written (a file size limit makes
+// every write past it fail): no truncated file takes the output's place,
+// the output stays as the run's start left it, and the user is told.
+TEST_F(RovakStartTest, AFailedWriteLeavesNoHalfFileAndSaysSo)
+{
+    const std::string teil = Bytes(DATEN + "reiseplaner602.txt");
+    std::string inhalt;
+    int zeilen = 0;
+    for (; inhalt.size() < 400 * 1024; zeilen += 9)
+        inhalt += teil;
+    const wxString eingabe = m_ordner / wxS("lang.txt");
+    SchreibBytes(eingabe, inhalt);
+    const Eingaben e{eingabe, PLANER_REISEPLANER_602, ART_WEGEPUNKTE, wxS("25"), m_ordner / wxS("aus.txt")};
+
+    rlimit frei{};
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &frei));
+    rlimit grenze = frei;
+    grenze.rlim_cur = 64 * 1024;
+    const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
+
+    BoxInfo box;
+    LogBoxInfo logBox;
+    bool unsereOffen = false;
+    GuiLog log;
+    WizardTreiber::Ende ende = WizardTreiber::Ende::NieGelaufen;
+    wxTEST_DIALOG(
+        {
+            ende = Start([&](WizardTreiber& t) {
+                Fuelle(t, e, m_frame);
+                // Only the run writes under the limit.
+                EXPECT_EQ(0, setrlimit(RLIMIT_FSIZE, &grenze));
+            });
+            WarteBis([&] { return logBox.gesehen; }, 500);
+        },
+        UnsereBox(&box, &unsereOffen,
+                  [&] {
+                      EXPECT_EQ(0, setrlimit(RLIMIT_FSIZE, &frei));
+                      // The window already shows the run as ended.
+                      wxGauge* bar = Z::Gauge(*m_frame);
+                      ASSERT_NE(bar, nullptr);
+                      EXPECT_EQ(bar->GetRange(), zeilen);
+                      EXPECT_EQ(bar->GetValue(), 0);
+                      EXPECT_EQ(U8(Z::ZeilenText(*m_frame)->GetLabelText()), "");
+                  }),
+        // A write cut short at the limit is not logged; one that fails is.
+        ExpectLogBox(&logBox, &unsereOffen).Optional());
+    EXPECT_EQ(0, setrlimit(RLIMIT_FSIZE, &frei));
+    std::signal(SIGXFSZ, altesSignal);
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, ende);
+
+    PruefeFehlerbox(box, L"Kann die Ausgabedatei nicht schreiben", m_frame);
+    EXPECT_FALSE(logBox.ueberUnserer) << "the toolkit's box came up on top of ours";
+    EXPECT_EQ(logBox.gesehen, !log.meldungen.empty());
+    ASSERT_TRUE(wxFileExists(e.ausgabe));
+    EXPECT_EQ(0u, Bytes(e.ausgabe).size()) << "a truncated output took the file's place";
+    wxArrayString dateien;
+    wxDir::GetAllFiles(m_ordner.Pfad(), &dateien);
+    EXPECT_EQ(2u, dateien.size()) << "a temporary file was left behind";
+    EXPECT_EQ(inhalt, Bytes(eingabe)) << "input changed";
+    PruefeZusammenfassung(e, REISEPLANER, L"Wegepunkte");
+}
 
 TEST_F(RovakStartTest, AnEmptyInputGivesABarOfRangeZeroAndAnEmptyFile)
 {
@@ -383,6 +641,7 @@ TEST_F(RovakStartTest, AnEmptyInputGivesABarOfRangeZeroAndAnEmptyFile)
     EXPECT_EQ(bar->GetRange(), 0);
     EXPECT_EQ(bar->GetValue(), 0);
     EXPECT_EQ(U8(Z::ZeilenText(*m_frame)->GetLabelText()), "");
+    PruefeBalkenBild(bar, 0);
 }
 
 // What the screen shows while the run goes on, seen at every drawing of the
@@ -403,11 +662,17 @@ protected:
         }
     };
 
-    void Beobachte()
+    // A whole run with every drawing of the panel watched; m_imLauf holds
+    // from the first drawing of the bar until the command has returned.
+    WizardTreiber::Ende BeobachteterLauf(const Eingaben& e)
     {
         Z::Panel(*m_frame)->Bind(wxEVT_PAINT, &StartAnzeigeTest::BeimZeichnen, this);
+        return Start([&](WizardTreiber& t) { Fuelle(t, e, m_frame); },
+                     [&] {
+                         m_imLauf = false;
+                         Z::Panel(*m_frame)->Unbind(wxEVT_PAINT, &StartAnzeigeTest::BeimZeichnen, this);
+                     });
     }
-    void BeobachtungEnde() { Z::Panel(*m_frame)->Unbind(wxEVT_PAINT, &StartAnzeigeTest::BeimZeichnen, this); }
 
     void BeimZeichnen(wxPaintEvent& e)
     {
@@ -415,6 +680,7 @@ protected:
         wxGauge* bar = Z::Gauge(*m_frame);
         if (!bar)
             return;
+        m_imLauf = true;
         wxStaticText* status = Z::ZeilenText(*m_frame);
         const Stand stand{bar->GetValue(), bar->GetRange(), status->GetLabelText(), status->GetSize()};
         if (m_staende.empty() || !(m_staende.back() == stand))
@@ -426,6 +692,7 @@ protected:
 
     std::vector<Stand> m_staende;
     std::function<void()> m_beimZeichnen;
+    bool m_imLauf = false;
 };
 
 TEST_F(StartAnzeigeTest, TheBarAndTheStatusLineFollowTheLines)
@@ -437,9 +704,7 @@ TEST_F(StartAnzeigeTest, TheBarAndTheStatusLineFollowTheLines)
     // Line 6 holds an "&", shown as it is while line 7 is converted.
     ASSERT_NE(zeilen[6].Find('&'), wxNOT_FOUND);
 
-    Beobachte();
-    EXPECT_EQ(WizardTreiber::Ende::Fertig, Start([&](WizardTreiber& t) { Fuelle(t, e, m_frame); },
-                                                 [&] { BeobachtungEnde(); }));
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, BeobachteterLauf(e));
     PruefeFertig(e, "reiseplaner602-wegepunkte.txt", 9);
 
     // Line i is converted while the bar stands at i and the status line
@@ -471,33 +736,52 @@ TEST_F(StartAnzeigeTest, TheBarAndTheStatusLineFollowTheLines)
 TEST_F(StartAnzeigeTest, NothingElseRunsDuringTheRun)
 {
     const Eingaben e{DATEN + "mapguide.txt", PLANER_MAPGUIDE_6, ART_ROUTE, wxS("3"), m_ordner / wxS("a.txt")};
-    bool imLauf = false;
     int zeichnungen = 0;
     int gelaufen = 0;
     int waehrendDesLaufs = 0;
     m_beimZeichnen = [&] {
         if (++zeichnungen == 1)
         {
-            imLauf = true;
             wxTheApp->CallAfter([&] {
                 ++gelaufen;
-                if (imLauf)
+                if (m_imLauf)
                     ++waehrendDesLaufs;
             });
         }
         else if (zeichnungen == 4)
             m_frame->Close();
     };
-    Beobachte();
-    EXPECT_EQ(WizardTreiber::Ende::Fertig, Start([&](WizardTreiber& t) { Fuelle(t, e, m_frame); },
-                                                 [&] {
-                                                     imLauf = false;
-                                                     BeobachtungEnde();
-                                                 }));
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, BeobachteterLauf(e));
     EXPECT_GE(zeichnungen, 4);
     EXPECT_EQ(Bytes(DATEN + "mapguide6-route3.txt"), Bytes(e.ausgabe));
     EXPECT_TRUE(WarteBis([&] { return gelaufen == 1; }));
     EXPECT_EQ(0, waehrendDesLaufs);
     EXPECT_TRUE(WarteBis([this] { return !m_ref; })) << "the window was not closed after the run";
+}
+
+// Ctrl+S pressed during a long run reaches GTK's queue like any key from the
+// X server; it may start the next run only once this one has returned.
+TEST_F(StartAnzeigeTest, AKeyPressedDuringTheRunWaitsUntilItHasEnded)
+{
+    const Eingaben e{DATEN + "mapguide.txt", PLANER_MAPGUIDE_6, ART_ROUTE, wxS("3"), m_ordner / wxS("a.txt")};
+    int zeichnungen = 0;
+    int waehrendDesLaufs = 0;
+    int danach = 0;
+    // Stands in for the Start command the key would give, so that no second
+    // wizard opens.
+    const auto befehl = [&](wxCommandEvent&) { ++(m_imLauf ? waehrendDesLaufs : danach); };
+    m_beimZeichnen = [&] {
+        if (++zeichnungen != 1)
+            return;
+        m_frame->Bind(wxEVT_MENU, befehl, 101);
+        TasteInWarteschlange(m_frame, GDK_KEY_s, true);
+    };
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, BeobachteterLauf(e));
+    EXPECT_GE(zeichnungen, 3) << "the run ended before the key could be handled";
+    EXPECT_TRUE(WarteBis([&] { return danach > 0; })) << "the key never arrived";
+    m_frame->Unbind(wxEVT_MENU, befehl, 101);
+    EXPECT_EQ(0, waehrendDesLaufs) << "the key was handled during the run";
+    EXPECT_EQ(1, danach);
+    EXPECT_EQ(Bytes(DATEN + "mapguide6-route3.txt"), Bytes(e.ausgabe));
 }
 }

@@ -1,0 +1,29 @@
+#ifndef ROVAK_TEST_BILDSCHIRM_H
+#define ROVAK_TEST_BILDSCHIRM_H
+
+// What GTK really put on the screen and into its event queue, below the
+// toolkit's view of its windows.
+
+#include <wx/window.h>
+
+#include <vector>
+
+// The pixels the X server shows in a window's area, row by row.
+struct Bildausschnitt
+{
+    int breite = 0;
+    int hoehe = 0;
+    std::vector<unsigned char> rgb;  // three bytes a pixel
+
+    const unsigned char* Pixel(int x, int y) const { return &rgb[(static_cast<size_t>(y) * breite + x) * 3]; }
+};
+
+// Takes the window's area from the screen; empty when it is not shown.
+Bildausschnitt Bildschirmbild(wxWindow* fenster);
+
+// Puts a key press and its release for the top-level window of `fenster`
+// into GTK's event queue, as the X server would deliver them: `keyval` is a
+// GDK key value (GDK_KEY_s), `strg` adds the Control key.
+void TasteInWarteschlange(wxWindow* fenster, unsigned keyval, bool strg);
+
+#endif
