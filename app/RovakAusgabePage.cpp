@@ -38,7 +38,7 @@ RovakAusgabePage::RovakAusgabePage(wxWizard* wizard)
 
     // The radio box and the frame share their top edge; the frame stands to
     // the right of the radio box and holds the label and the field.
-    const int oben = NichtVor(170, m_einleitung->GetBestSize().y);
+    const int oben = NichtUnter(170, m_einleitung);
 
     wxArrayString arten;
     arten.Add(wxS("Routenbeschreibung"));
@@ -57,7 +57,7 @@ RovakAusgabePage::RovakAusgabePage(wxWizard* wizard)
     const wxRect label = m_anzahlLabel->GetRect();
 
     m_anzahlWegepunkte = new wxTextCtrl(this, wxID_ANY, wxEmptyString,
-                                        wxPoint(innenX, NichtVor(oben + 40, label.GetBottom() + 1)),
+                                        wxPoint(innenX, NichtUnter(oben + 40, m_anzahlLabel)),
                                         wxSize(25, 25));
     // 25 pixels leave no room for the digits inside the frame and padding
     // of some themes; the field then grows to show four of them.

@@ -21,7 +21,9 @@ struct DateiSeitenControls
 };
 
 // Creates the intro text, the label, the name field and the button of a file
-// page, in this order (also the keyboard order), at their fixed positions.
+// page, in this order (also the keyboard order), at their fixed positions;
+// where the font makes a control reach down to the next one's place, the
+// next moves below it. The button grows where 150 x 30 would cut its text.
 DateiSeitenControls DateiSeiteAufbauen(wxWizardPage* seite, const wxString& einleitung,
                                        const wxString& label, wxWindowID buttonId);
 
@@ -45,9 +47,11 @@ void ZeigeAblehnung(wxWindow* seite, const wxString& text);
 bool NamenPruefenUndSpeichern(wxWizardEvent& event, wxWindow* seite, const wxTextCtrl* feld,
                               wxString& einstellung);
 
-// True when `a` and `b` denote the same file, however spelled: the same
-// file system entry where both exist (links included), else the same
-// normalised absolute path. Empty names denote no file.
+// True when `a` and `b` both exist and are the same file system entry (the
+// same device and inode), however spelled: links, "..", "." and relative
+// names are resolved by the system, as they will be when the files are
+// opened. False when either does not exist, so only the exact text can
+// match a new name.
 bool DieselbeDatei(const wxString& a, const wxString& b);
 
 #endif

@@ -18,6 +18,12 @@ inline int NichtVor(int soll, int belegtBis)
     return soll >= belegtBis ? soll : belegtBis + SEITEN_ABSTAND;
 }
 
+// NichtVor for a control placed under `darueber`.
+inline int NichtUnter(int soll, const wxWindow* darueber)
+{
+    return NichtVor(soll, darueber->GetRect().GetBottom() + 1);
+}
+
 // Lets the wizard's page area, which all pages share, grow to hold this
 // page's controls; without it a control that the font pushed outward would
 // be cut off at the edge of the area.

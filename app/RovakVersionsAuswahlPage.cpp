@@ -49,7 +49,7 @@ RovakVersionsAuswahlPage::RovakVersionsAuswahlPage(wxWizard* wizard)
     wxArrayString auswahl;
     for (const Planer& p : PLANER)
         auswahl.Add(p.text);
-    const int y = NichtVor(110, m_einleitung->GetBestSize().y);
+    const int y = NichtUnter(110, m_einleitung);
     m_version = new wxRadioBox(this, wxID_ANY, wxS("Versionsauswahl"), wxPoint(0, y),
                                wxDefaultSize, auswahl, 1, wxRA_SPECIFY_COLS);
     m_version->SetSelection(VORAUSWAHL);

@@ -6,18 +6,73 @@
 #include <wx/stockitem.h>
 #include <wx/utils.h>
 
+#include <unistd.h>
+
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
 {
-const char* const SPRACHVARIABLEN[] = {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_MESSAGES"};
+namespace fs = std::filesystem;
 
-// Each case sets the user's language environment; the process starts every
-// case in the C locale, as a program does.
-class LocaleEinrichtenTest : public testing::TestWithParam<std::vector<std::string>>
+const char* const SPRACHVARIABLEN[] = {"LANG",       "LANGUAGE",    "LC_ALL", "LC_CTYPE",
+                                       "LC_NUMERIC", "LC_MESSAGES", "LOCPATH"};
+
+// A LOCPATH folder holding de_DE.UTF-8, made with localedef once per build
+// and kept for later test processes (they may run in parallel: each makes
+// its own copy, the first to rename it into place wins). Empty when
+// localedef cannot make it here.
+std::string OrdnerMitDeutsch()
+{
+    static const std::string ordner = [] {
+        const fs::path mit = fs::path(ROVAK_LOCALE_DIR) / "mit";
+        const fs::path ziel = mit / "de_DE.utf8";
+        std::error_code fehler;
+        if (!fs::exists(ziel, fehler))
+        {
+            fs::create_directories(mit, fehler);
+            const fs::path neu = mit / ("neu-" + std::to_string(getpid()));
+            const std::string befehl = "localedef -i de_DE -f UTF-8 '" + neu.string() + "' >/dev/null 2>&1";
+            // localedef also reports mere warnings by its exit code.
+            if (std::system(befehl.c_str()) != -1 && fs::exists(neu / "LC_CTYPE", fehler))
+                fs::rename(neu, ziel, fehler);
+            fs::remove_all(neu, fehler);
+        }
+        return fs::exists(ziel, fehler) ? mit.string() : std::string();
+    }();
+    return ordner;
+}
+
+// A LOCPATH folder without locales: glibc then ignores the system's locale
+// archive, so de_DE.UTF-8 is not there even on a German machine.
+std::string OrdnerOhneLocales()
+{
+    static const std::string ordner = [] {
+        const fs::path ohne = fs::path(ROVAK_LOCALE_DIR) / "ohne";
+        std::error_code fehler;
+        fs::create_directories(ohne, fehler);
+        return ohne.string();
+    }();
+    return ordner;
+}
+
+struct Fall
+{
+    const char* name;
+    std::vector<std::string> umgebung;
+    // The process locale before LocaleEinrichten, category by category.
+    std::vector<std::pair<int, const char*>> start = {{LC_ALL, "C"}};
+};
+
+// Each case sets the user's language environment, with and without
+// de_DE.UTF-8 on the machine, and the locale the process starts in.
+class LocaleEinrichtenTest : public testing::TestWithParam<std::tuple<Fall, bool>>
 {
 protected:
     void SetUp() override
@@ -30,12 +85,23 @@ protected:
                 m_umgebung[name] = wert;
             wxUnsetEnv(name);
         }
-        for (const std::string& zuweisung : GetParam())
+        const Fall& fall = std::get<0>(GetParam());
+        const bool deutsch = std::get<1>(GetParam());
+        const std::string locpath = deutsch ? OrdnerMitDeutsch() : OrdnerOhneLocales();
+        if (locpath.empty())
+            GTEST_SKIP() << "localedef cannot make de_DE.UTF-8 here";
+        wxSetEnv("LOCPATH", locpath);
+        const bool deutschDa = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+        ASSERT_TRUE(deutschDa || !deutsch) << "de_DE.UTF-8 is not usable from " << locpath;
+        if (deutschDa && !deutsch)
+            GTEST_SKIP() << "de_DE.UTF-8 is installed outside the locale archive";
+        for (const std::string& zuweisung : fall.umgebung)
         {
             const size_t gleich = zuweisung.find('=');
             wxSetEnv(zuweisung.substr(0, gleich), zuweisung.substr(gleich + 1));
         }
-        std::setlocale(LC_ALL, "C");
+        for (const auto& [kategorie, name] : fall.start)
+            ASSERT_TRUE(std::setlocale(kategorie, name)) << name;
     }
 
     void TearDown() override
@@ -51,13 +117,14 @@ protected:
         std::setlocale(LC_ALL, m_prozessLocale.c_str());
     }
 
-    // What setlocale(LC_ALL, "") makes of the environment; the C locale
-    // stays when the user's locale is not installed.
-    static std::string BenutzerLocale()
+    // What setlocale(LC_ALL, "") makes of the environment, or the locale
+    // the process is in now when the user's locale cannot be set.
+    static std::string BenutzerOderStartLocale()
     {
+        const std::string start = std::setlocale(LC_ALL, nullptr);
         const char* gewaehlt = std::setlocale(LC_ALL, "");
-        const std::string ergebnis = gewaehlt ? gewaehlt : "C";
-        std::setlocale(LC_ALL, "C");
+        const std::string ergebnis = gewaehlt ? gewaehlt : start;
+        std::setlocale(LC_ALL, start.c_str());
         return ergebnis;
     }
 
@@ -68,7 +135,7 @@ private:
 
 TEST_P(LocaleEinrichtenTest, BenutzerLocaleDeutscherKatalogUndKeineMeldung)
 {
-    const std::string erwartet = BenutzerLocale();
+    const std::string erwartet = BenutzerOderStartLocale();
     LogSammler log;
     {
         wxLocale locale;
@@ -84,15 +151,25 @@ TEST_P(LocaleEinrichtenTest, BenutzerLocaleDeutscherKatalogUndKeineMeldung)
     EXPECT_TRUE(log.meldungen.empty()) << log.meldungen.front().utf8_str().data();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Umgebungen, LocaleEinrichtenTest,
-    testing::Values(std::vector<std::string>{"LANG=C"},  // as in CI
-                    std::vector<std::string>{"LANG=C.UTF-8"},
-                    // Every category from the environment, not just one.
-                    std::vector<std::string>{"LANG=C.UTF-8", "LC_NUMERIC=C"},
-                    // German texts whatever the user's language.
-                    std::vector<std::string>{"LANG=fr_FR.UTF-8", "LANGUAGE=fr"},
-                    std::vector<std::string>{"LC_ALL=en_US.UTF-8"},
-                    // A locale that does not exist: nothing is shown.
-                    std::vector<std::string>{"LANG=xx_XX.UTF-8"}));
+const Fall FAELLE[] = {
+    {"C", {"LANG=C"}},  // as in CI
+    {"CUtf8", {"LANG=C.UTF-8"}},
+    // Every category from the environment, not just one.
+    {"JedeKategorie", {"LANG=C.UTF-8", "LC_NUMERIC=C"}},
+    // German texts whatever the user's language.
+    {"Franzoesisch", {"LANG=fr_FR.UTF-8", "LANGUAGE=fr"}},
+    {"EnglischLcAll", {"LC_ALL=en_US.UTF-8"}},
+    {"Deutsch", {"LANG=de_DE.UTF-8"}},
+    // A locale that does not exist: nothing is shown, and the process stays
+    // in the locale it started with, every category of it.
+    {"Unbekannt", {"LANG=xx_XX.UTF-8"}},
+    {"UnbekanntAbCUtf8", {"LANG=xx_XX.UTF-8"}, {{LC_ALL, "C.UTF-8"}}},
+    {"UnbekanntAbGemischt", {"LANG=xx_XX.UTF-8"}, {{LC_ALL, "C"}, {LC_CTYPE, "C.UTF-8"}, {LC_TIME, "C.UTF-8"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Umgebungen, LocaleEinrichtenTest, testing::Combine(testing::ValuesIn(FAELLE), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<Fall, bool>>& i) {
+                             return std::string(std::get<0>(i.param).name) +
+                                    (std::get<1>(i.param) ? "MitDeutsch" : "OhneDeutsch");
+                         });
 }

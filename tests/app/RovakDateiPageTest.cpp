@@ -6,13 +6,146 @@
 #include "Einstellungen.h"
 
 #include <wx/button.h>
+#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/stattext.h>
+#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include <gtk/gtk.h>
+
+#include <functional>
 
 namespace
 {
+// The user types `pfad` into the file dialog's location bar and presses its
+// accept button. The dialog comes up for real, so GTK decides, as it does
+// for the user, whether it takes a name of a file that does not exist: GTK
+// selects only existing files when a program sets the path, which is all
+// ExpectDateiWahl can do. A dialog still open after five seconds fails the
+// test and is cancelled.
+class ExpectGetippterName : public ExpectFileDialog
+{
+public:
+    // The base only records the dialog: answered with "cancel" it leaves the
+    // path alone.
+    ExpectGetippterName(const wxString& pfad, FileDialogInfo* info)
+        : ExpectFileDialog(wxID_CANCEL, pfad, info), m_pfad(pfad) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dlg) const override;
+
+private:
+    wxString m_pfad;
+};
+
+struct Tippen
+{
+    wxWeakRef<wxFileDialog> dialog;
+    wxString pfad;
+    bool getippt;
+    wxStopWatch uhr;
+    long letzterDruck;
+};
+
+GtkWidget* DateiAuswahlWidget(GtkWidget* w)
+{
+    if (GTK_IS_FILE_CHOOSER_WIDGET(w))
+        return w;
+    if (!GTK_IS_CONTAINER(w))
+        return nullptr;
+    GList* kinder = gtk_container_get_children(GTK_CONTAINER(w));
+    GtkWidget* gefunden = nullptr;
+    for (GList* k = kinder; k && !gefunden; k = k->next)
+        gefunden = DateiAuswahlWidget(GTK_WIDGET(k->data));
+    g_list_free(kinder);
+    return gefunden;
+}
+
+// From GLib's main loop, which the dialog's modal loop runs.
+gboolean NamenTippen(gpointer daten)
+{
+    auto* tippen = static_cast<Tippen*>(daten);
+    wxFileDialog* dlg = tippen->dialog;
+    GtkWidget* fenster = dlg ? static_cast<GtkWidget*>(dlg->GetHandle()) : nullptr;
+    const bool offen = fenster && gtk_widget_get_mapped(fenster);
+    if (tippen->getippt && !offen)
+        return G_SOURCE_REMOVE;
+    if (tippen->uhr.Time() >= 5000)
+    {
+        ADD_FAILURE() << (tippen->getippt ? "the file dialog did not take the typed name "
+                                          : "the file dialog did not come up for ")
+                      << tippen->pfad.utf8_str().data();
+        if (fenster)
+            gtk_dialog_response(GTK_DIALOG(fenster), GTK_RESPONSE_CANCEL);
+        return G_SOURCE_REMOVE;
+    }
+    if (!offen)
+        return G_SOURCE_CONTINUE;
+
+    GtkWidget* knopf = gtk_dialog_get_widget_for_response(GTK_DIALOG(fenster), GTK_RESPONSE_ACCEPT);
+    if (!tippen->getippt)
+    {
+        GtkWidget* auswahl = DateiAuswahlWidget(fenster);
+        if (!auswahl || !knopf)
+        {
+            ADD_FAILURE() << "the file dialog has no file chooser or no accept button";
+            gtk_dialog_response(GTK_DIALOG(fenster), GTK_RESPONSE_CANCEL);
+            return G_SOURCE_REMOVE;
+        }
+        // What typing a "/" in the dialog starts: the location bar with the
+        // text typed so far.
+        g_signal_emit_by_name(auswahl, "location-popup", tippen->pfad.utf8_str().data());
+        tippen->getippt = true;
+        tippen->uhr.Start();
+    }
+    // GTK ignores the press while the location bar still reads the folder
+    // of the typed name; the user presses again.
+    if (tippen->uhr.Time() - tippen->letzterDruck >= 250)
+    {
+        tippen->letzterDruck = tippen->uhr.Time();
+        gtk_button_clicked(GTK_BUTTON(knopf));
+    }
+    return G_SOURCE_CONTINUE;
+}
+
+// GTK puts an accepted name on the user's list of recent files: this takes
+// the test's name off it again and waits until the list is written.
+void AusDenZuletztBenutztenNehmen(const wxString& pfad)
+{
+    GtkRecentManager* zuletzt = gtk_recent_manager_get_default();
+    gchar* uri = g_filename_to_uri(pfad.fn_str(), nullptr, nullptr);
+    ASSERT_TRUE(uri);
+    auto warte = [](const std::function<bool()>& fertig) {
+        wxStopWatch uhr;
+        while (!fertig() && uhr.Time() < 1000)
+        {
+            wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_ALL);
+            wxMilliSleep(2);
+        }
+    };
+    warte([&] { return gtk_recent_manager_has_item(zuletzt, uri); });
+    bool geschrieben = false;
+    const gulong handler = g_signal_connect_swapped(
+        zuletzt, "changed", G_CALLBACK(+[](bool* b) { *b = true; }), &geschrieben);
+    if (gtk_recent_manager_remove_item(zuletzt, uri, nullptr))
+        warte([&] { return geschrieben; });
+    g_signal_handler_disconnect(zuletzt, handler);
+    g_free(uri);
+}
+
+int ExpectGetippterName::OnInvoked(wxFileDialog* dlg) const
+{
+    ExpectFileDialog::OnInvoked(dlg);
+    auto* tippen = new Tippen{dlg, m_pfad, false, {}, -1000};
+    g_timeout_add_full(G_PRIORITY_DEFAULT, 10, NamenTippen, tippen,
+                       [](gpointer daten) { delete static_cast<Tippen*>(daten); });
+    return RovakTestHook::ECHT_ZEIGEN;
+}
+
 struct DateiSeite
 {
     const char* name;
@@ -139,7 +272,7 @@ TEST_P(DateiPageTest, TheDialogsChoiceIsStoredAndShownAtOnce)
     {
         const char* gewaehlt;
         const char* erwartet;
-        bool neu; // a name for a file that does not exist yet
+        bool neu; // a name for a file that does not exist yet, typed in the dialog
     } faelle[] = {
         {"route.txt", "route.txt", false},
         {"route.gpx", "route.gpx", false},
@@ -154,13 +287,19 @@ TEST_P(DateiPageTest, TheDialogsChoiceIsStoredAndShownAtOnce)
         [&](WizardTreiber& t) {
             for (const auto& fall : faelle)
             {
-                // GTK's open dialog offers existing files only.
-                if (fall.neu && GetParam().dialogStil == wxFD_OPEN)
-                    continue;
                 SCOPED_TRACE(fall.gewaehlt);
                 FileDialogInfo info;
-                wxTEST_DIALOG(t.Druecke(GetParam().buttonId),
-                              ExpectDateiWahl(wxID_OK, ordner / fall.gewaehlt, &info));
+                if (fall.neu)
+                {
+                    wxTEST_DIALOG(t.Druecke(GetParam().buttonId),
+                                  ExpectGetippterName(ordner / fall.gewaehlt, &info));
+                    AusDenZuletztBenutztenNehmen(ordner / fall.gewaehlt);
+                }
+                else
+                {
+                    wxTEST_DIALOG(t.Druecke(GetParam().buttonId),
+                                  ExpectDateiWahl(wxID_OK, ordner / fall.gewaehlt, &info));
+                }
                 EXPECT_EQ(U8(GetParam().dialogTitel), U8(info.title));
                 EXPECT_EQ("*.txt", U8(info.wildcard));
                 EXPECT_EQ("", U8(info.directory));

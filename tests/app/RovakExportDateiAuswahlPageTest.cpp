@@ -28,10 +28,11 @@ enum class Box
 struct Fall
 {
     const char* name;
-    const char* importDatei; // "@" stands for the test's folder, the working directory
+    const char* importDatei; // "@" stands for the test's folder
     const char* feld;
     std::vector<Box> boxen;
     bool fertig;
+    const char* arbeitsordner = "@"; // the process's current directory during the run
 };
 
 void PrintTo(const Fall& fall, std::ostream* os)
@@ -51,7 +52,36 @@ const Fall FAELLE[] = {
     {"MitPunktPunkt", "@/in.txt", "@/sub/../in.txt", {Box::GleicherName, Box::UeberschreibenJa}, false},
     {"SymbolischerLink", "@/in.txt", "link.txt", {Box::GleicherName, Box::UeberschreibenJa}, false},
     {"HarterLink", "@/in.txt", "@/hart.txt", {Box::GleicherName, Box::UeberschreibenJa}, false},
-    {"AndereSchreibungOhneDatei", "@/fehlt.txt", "./fehlt.txt", {Box::GleicherName}, false},
+    {"LinkAlsEingabe", "@/link.txt", "@/in.txt", {Box::GleicherName, Box::UeberschreibenJa}, false},
+    {"PunktImPfad", "@/in.txt", "@/./in.txt", {Box::GleicherName, Box::UeberschreibenJa}, false},
+    {"DoppelterSchraegstrich", "@/in.txt", "@//in.txt", {Box::GleicherName, Box::UeberschreibenJa}, false},
+    {"RelativMitPunktPunkt", "@/in.txt", "sub/../in.txt", {Box::GleicherName, Box::UeberschreibenJa}, false},
+    // ".." after a link leads out of the link's target, not back to where
+    // the link stands: x/verweis/.. is w.
+    {"LinkAufOrdnerUndPunktPunkt", "@/w/eingabe.txt", "@/x/verweis/../eingabe.txt",
+     {Box::GleicherName, Box::UeberschreibenJa}, false},
+    {"EingabeUeberLinkUndPunktPunkt", "@/x/verweis/../eingabe.txt", "@/w/eingabe.txt",
+     {Box::GleicherName, Box::UeberschreibenJa}, false},
+    // Relative names count from the current directory, whose real path the
+    // kernel knows even when it was entered through a link.
+    {"RelativZumArbeitsordner", "@/w/eingabe.txt", "eingabe.txt",
+     {Box::GleicherName, Box::UeberschreibenJa}, false, "@/w"},
+    {"ArbeitsordnerUeberLink", "@/w/eingabe.txt", "../eingabe.txt",
+     {Box::GleicherName, Box::UeberschreibenJa}, false, "@/x/verweis"},
+    {"RelativeEingabeUeberLink", "../eingabe.txt", "@/w/eingabe.txt",
+     {Box::GleicherName, Box::UeberschreibenJa}, false, "@/x/verweis"},
+    // The same folder twice: the same entry, so the same name.
+    {"DerselbeOrdner", "@/w/ordner", "@/x/verweis", {Box::GleicherName}, false},
+    // Another spelling of a name that does not exist yet is another name.
+    {"AndereSchreibungOhneDatei", "@/fehlt.txt", "./fehlt.txt", {}, true},
+    // Names that only look like the input file once ".." is taken off the
+    // text: a/link/.. is b, x/verweis/.. is w.
+    {"NurAufgeraeumtGleichNeu", "@/a/eingabe.txt", "@/a/link/../eingabe.txt", {}, true},
+    {"NurAufgeraeumtGleichRelativ", "a/eingabe.txt", "a/link/../eingabe.txt", {}, true},
+    {"NurAufgeraeumtGleichVorhanden", "@/x/eingabe.txt", "@/x/verweis/../eingabe.txt",
+     {Box::UeberschreibenJa}, true},
+    {"EingabeNurAufgeraeumtGleich", "@/a/link/../eingabe.txt", "@/a/eingabe.txt", {Box::UeberschreibenJa}, true},
+    {"RelativAusAnderemOrdner", "@/in.txt", "in.txt", {}, true, "@/sub"},
     // Other names.
     {"VorhandeneDateiUndJa", "@/in.txt", "@/alt.txt", {Box::UeberschreibenJa}, true},
     {"VorhandeneDateiUndNein", "@/in.txt", "@/alt.txt", {Box::UeberschreibenNein}, false},
@@ -68,14 +98,27 @@ protected:
     void SetUp() override
     {
         RovakPageTest::SetUp();
+        m_vorher = wxGetCwd();
         const wxString in = m_ordner.Datei(wxS("in.txt"));
         m_ordner.Datei(wxS("alt.txt"));
         wxFileName::Mkdir(m_ordner / wxS("ordner"));
         wxFileName::Mkdir(m_ordner / wxS("sub"));
         ASSERT_EQ(0, symlink(in.fn_str(), (m_ordner / wxS("link.txt")).fn_str()));
         ASSERT_EQ(0, link(in.fn_str(), (m_ordner / wxS("hart.txt")).fn_str()));
-        m_vorher = wxGetCwd();
-        wxSetWorkingDirectory(m_ordner.Pfad());
+
+        // x/verweis -> w/ordner, beside w/eingabe.txt and another x/eingabe.txt.
+        wxFileName::Mkdir(m_ordner / wxS("w/ordner"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFileName::Mkdir(m_ordner / wxS("x"));
+        m_ordner.Datei(wxS("w/eingabe.txt"));
+        m_ordner.Datei(wxS("x/eingabe.txt"));
+        ASSERT_EQ(0, symlink((m_ordner / wxS("w/ordner")).fn_str(), (m_ordner / wxS("x/verweis")).fn_str()));
+        // a/link -> b/c, and no b/eingabe.txt.
+        wxFileName::Mkdir(m_ordner / wxS("a"));
+        wxFileName::Mkdir(m_ordner / wxS("b/c"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        m_ordner.Datei(wxS("a/eingabe.txt"));
+        ASSERT_EQ(0, symlink((m_ordner / wxS("b/c")).fn_str(), (m_ordner / wxS("a/link")).fn_str()));
+
+        ASSERT_TRUE(wxSetWorkingDirectory(ImOrdner(GetParam().arbeitsordner)));
     }
 
     void TearDown() override

@@ -26,8 +26,12 @@ public:
     // True while any wxTEST_DIALOG scope is active.
     static bool Aktiv();
 
+    // What an expectation answers to let its dialog be shown for real.
+    static constexpr int ECHT_ZEIGEN = wxID_HIGHEST + 1;
+
 protected:
     int Enter(wxDialog* dlg) override;
+    void Exit(wxDialog* dlg) override;
     void ReportFailure(const wxString& msg) override;
 };
 
@@ -54,6 +58,25 @@ protected:
 private:
     int m_antwort;
     BoxInfo* m_info;
+};
+
+// Lets one message box come up for real, to look at what GTK shows. Once
+// the box is on screen, runs `ansehen` with it and then clicks the box's
+// button for `antwort` (wxID_YES, wxID_NO, wxID_OK, wxID_CANCEL) the way the
+// user does. A box without that button, or one that does not come up,
+// fails the test and is closed.
+class ExpectEchteBox : public wxExpectModalBase<wxMessageDialog, ExpectEchteBox>
+{
+public:
+    ExpectEchteBox(int antwort, std::function<void(wxMessageDialog*)> ansehen)
+        : m_antwort(antwort), m_ansehen(std::move(ansehen)) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dlg) const override;
+
+private:
+    int m_antwort;
+    std::function<void(wxMessageDialog*)> m_ansehen;
 };
 
 // Answers one file dialog: wxID_OK with `pfad` set as its path, or any

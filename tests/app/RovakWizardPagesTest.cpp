@@ -4,10 +4,14 @@
 #include "RovakPageTest.h"
 
 #include "Einstellungen.h"
+#include "FensterHilfen.h"
+#include "RovakSeitenLayout.h"
 
 #include <wx/radiobox.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
+
+#include <gtk/gtk.h>
 
 #include <tuple>
 
@@ -118,8 +122,57 @@ INSTANTIATE_TEST_SUITE_P(JedeSeite, AbbruchTest,
                                           testing::Values(wxID_YES, wxID_NO, wxID_CANCEL)),
                          AbbruchName);
 
-// Every control of the shown page lies inside the page area, and no two
-// cover each other; only a frame holds the controls inside it.
+// GTK lays a page out in the frame after it was shown; until then its
+// widgets keep the sizes of an earlier layout.
+bool VonGtkAngeordnet(const wxWindow* seite)
+{
+    for (const wxWindow* w : seite->GetChildren())
+    {
+        GtkAllocation a;
+        gtk_widget_get_allocation(GTK_WIDGET(w->GetHandle()), &a);
+        if (wxSize(a.width, a.height) != w->GetSize())
+            return false;
+    }
+    return true;
+}
+
+// GTK draws a label's text into the room it gave the label, so the text is
+// cut where that room is smaller than the label's minimum. Static texts are
+// labels; buttons, radio boxes and frames hold theirs as GTK children. An
+// entry draws its text into its text area, which must hold a line.
+void PruefeTexte(GtkWidget* widget, const wxWindow* control)
+{
+    const std::string art = U8(control->GetClassInfo()->GetClassName());
+    if (GTK_IS_LABEL(widget) && gtk_widget_get_mapped(widget) && *gtk_label_get_text(GTK_LABEL(widget)))
+    {
+        GtkRequisition braucht;
+        gtk_widget_get_preferred_size(widget, &braucht, nullptr);
+        GtkAllocation hat;
+        gtk_widget_get_allocation(widget, &hat);
+        EXPECT_TRUE(hat.width >= braucht.width && hat.height >= braucht.height)
+            << art << " cuts \"" << gtk_label_get_text(GTK_LABEL(widget)) << "\": it has " << hat.width << "x"
+            << hat.height << ", the text needs " << braucht.width << "x" << braucht.height;
+    }
+    if (GTK_IS_ENTRY(widget))
+    {
+        GdkRectangle text;
+        gtk_entry_get_text_area(GTK_ENTRY(widget), &text);
+        int breite = 0, hoehe = 0;
+        pango_layout_get_pixel_size(gtk_entry_get_layout(GTK_ENTRY(widget)), &breite, &hoehe);
+        EXPECT_GE(text.height, hoehe) << art << " cuts its line of text";
+    }
+    if (GTK_IS_CONTAINER(widget))
+    {
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* kind, gpointer c) { PruefeTexte(kind, static_cast<const wxWindow*>(c)); },
+            const_cast<wxWindow*>(control));
+    }
+}
+
+// Every control of the shown page lies inside the page area, no two cover
+// each other (only a frame holds the controls inside it), and none cuts its
+// text.
 void PruefeLayout(wxWizardPage* seite)
 {
     const wxRect bereich(wxPoint(0, 0), seite->GetClientSize());
@@ -145,6 +198,9 @@ void PruefeLayout(wxWizardPage* seite)
                                   << " overlap";
         }
     }
+    ASSERT_TRUE(WarteBis([&] { return VonGtkAngeordnet(seite); })) << "GTK never laid the page out";
+    for (wxWindow* w : kinder)
+        PruefeTexte(GTK_WIDGET(w->GetHandle()), w);
 }
 
 TEST_F(RovakPageTest, EveryPageFitsIntoTheSharedPageAreaWithoutOverlaps)
@@ -162,6 +218,31 @@ TEST_F(RovakPageTest, EveryPageFitsIntoTheSharedPageAreaWithoutOverlaps)
             PruefeLayout(t.Seite());
         }
     });
+}
+
+// The file pages keep their fixed places wherever the font leaves room, and
+// otherwise move a control just below the one above it.
+TEST_F(RovakPageTest, FilePagesMoveAControlBelowATallerOneAbove)
+{
+    const int festesY[] = {0, 165, 190, 220};
+    for (wxWizardPage* seite : {Seite(0), Seite(3)})
+    {
+        SCOPED_TRACE(seite->GetClassInfo()->GetClassName());
+        const wxWindowList& kinder = seite->GetChildren();
+        ASSERT_EQ(4u, kinder.size());
+        EXPECT_EQ(wxPoint(0, 0), kinder[0]->GetPosition());
+        for (size_t i = 1; i < kinder.size(); ++i)
+        {
+            const int darueberBis = kinder[i - 1]->GetRect().GetBottom() + 1;
+            const int soll = darueberBis <= festesY[i] ? festesY[i] : darueberBis + SEITEN_ABSTAND;
+            EXPECT_EQ(0, kinder[i]->GetPosition().x) << "control " << i;
+            EXPECT_EQ(soll, kinder[i]->GetPosition().y) << "control " << i;
+        }
+        EXPECT_EQ(400, kinder[2]->GetSize().x);
+        EXPECT_EQ(25, kinder[2]->GetSize().y);
+        EXPECT_GE(kinder[3]->GetSize().x, 150);
+        EXPECT_GE(kinder[3]->GetSize().y, 30);
+    }
 }
 
 TEST_F(RovakPageTest, NewPagesShowTheirDefaultsInTheNextRun)

@@ -129,6 +129,11 @@ const Fall faelle[] = {
     {"BeispielAusgabe3",     "beispiel-eingabe.txt", "leer-erwartet.txt",                1, 3,          3},
     {"BeispielAusgabeMinus1","beispiel-eingabe.txt", "leer-erwartet.txt",                1, -1,         3},
     {"P3ZuerstTrack",        "p3-zuerst-eingabe.txt", "p3-zuerst-track-erwartet.txt",    1, TRACK,      3},
+    // Valid UTF-8 is read byte by byte as well: C3 A4 are two characters and
+    // no umlaut, the cut to 16 may split a sequence, and a byte-order mark
+    // stays part of the first line.
+    {"Utf8Wegepunkte",       "utf8-eingabe.txt",          "utf8-wegepunkte-erwartet.txt",          1, WEGEPUNKTE, 25},
+    {"Utf8MitBomMapGuide",   "utf8-mapguide-eingabe.txt", "utf8-mapguide-wegepunkte-erwartet.txt", 2, WEGEPUNKTE, 25},
     // Points that are not valid: first, in between, after the last split.
     {"UngueltigRoute",       "ungueltig-eingabe.txt", "ungueltig-route-erwartet.txt",      1, ROUTE,      3},
     {"UngueltigTrack",       "ungueltig-eingabe.txt", "ungueltig-track-erwartet.txt",      1, TRACK,      3},

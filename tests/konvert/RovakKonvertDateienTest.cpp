@@ -6,17 +6,38 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace
 {
+// `bytes` with every byte as the character of the same code: what a line
+// read from a file of these bytes holds.
+std::wstring JeByteEinZeichen(const std::string& bytes)
+{
+    std::wstring zeichen;
+    for (const unsigned char b : bytes)
+        zeichen += static_cast<wchar_t>(b);
+    return zeichen;
+}
+
+std::vector<std::wstring> JeByteEinZeichen(const std::vector<std::string>& zeilen)
+{
+    std::vector<std::wstring> ergebnis;
+    for (const std::string& z : zeilen)
+        ergebnis.push_back(JeByteEinZeichen(z));
+    return ergebnis;
+}
+
 // A fresh folder per test, removed afterwards.
 class KonvertDateien : public testing::Test
 {
@@ -34,19 +55,19 @@ protected:
 
     wxString Pfad(const wxString& name) const { return m_ordner + "/" + name; }
 
-    // Reads `bytes` as an input file and returns its lines as byte strings.
-    std::vector<std::string> Zeilen(const std::string& bytes)
+    // Every line of an input file of `bytes`, as GetStatus shows it.
+    // GetStatus never shows line 0, so the file read has one line end more
+    // in front: from line 1 on, its lines are those of `bytes`.
+    std::vector<std::wstring> Zeilen(const std::string& bytes)
     {
-        SchreibBytes(Pfad("ein.txt"), bytes);
+        SchreibBytes(Pfad("ein.txt"), "\n" + bytes);
         RovakKonvert k(Pfad("ein.txt"), Pfad("aus.txt"));
         EXPECT_TRUE(k.OpenInput());
-        std::vector<std::string> zeilen;
-        for (int i = 0; i < k.GetInputLineCount(); ++i)
+        std::vector<std::wstring> zeilen;
+        for (int i = 1; i < k.GetInputLineCount(); ++i)
         {
             k.ConvertLine(i);
-            if (i == 0)
-                continue;  // line 0 is never a status text
-            zeilen.push_back(std::string(k.GetStatus().mb_str(wxConvISO8859_1)));
+            zeilen.push_back(k.GetStatus().ToStdWstring());
         }
         return zeilen;
     }
@@ -60,17 +81,18 @@ TEST_F(KonvertDateien, ZerlegtJedeArtVonZeilenende)
     {
         const char* name;
         std::string bytes;
-        int anzahl;
-        std::vector<std::string> abZeile1;  // lines 1.. as GetStatus shows them
+        std::vector<std::string> zeilen;  // every line, the first included
     };
     const std::vector<Fall> faelle = {
-        {"CR LF, no end after the last line", "A\r\nB", 2, {"B"}},
-        {"LF LF gives an empty line", "A\n\nB\n", 3, {"", "B"}},
-        {"lone CRs", "A\rB\r\r", 3, {"B", ""}},
-        {"CR CR in the middle", "A\r\rB", 3, {"", "B"}},
-        {"mixed ends", "A\nB\r\nC\rD", 4, {"B", "C", "D"}},
-        {"empty file", "", 0, {}},
-        {"a single line end", "\r\n", 1, {}},
+        {"CR LF, no end after the last line", "A\r\nB", {"A", "B"}},
+        {"LF LF gives an empty line", "A\n\nB\n", {"A", "", "B"}},
+        {"lone CRs", "A\rB\r\r", {"A", "B", ""}},
+        {"CR CR in the middle", "A\r\rB", {"A", "", "B"}},
+        {"LF CR is two ends", "A\n\rB", {"A", "", "B"}},
+        {"mixed ends", "A\nB\r\nC\rD", {"A", "B", "C", "D"}},
+        {"an empty first line", "\nA", {"", "A"}},
+        {"empty file", "", {}},
+        {"a single line end", "\r\n", {""}},
     };
     for (const Fall& f : faelle)
     {
@@ -78,8 +100,8 @@ TEST_F(KonvertDateien, ZerlegtJedeArtVonZeilenende)
         SchreibBytes(Pfad("ein.txt"), f.bytes);
         RovakKonvert k(Pfad("ein.txt"), Pfad("aus.txt"));
         ASSERT_TRUE(k.OpenInput());
-        EXPECT_EQ(k.GetInputLineCount(), f.anzahl);
-        EXPECT_EQ(Zeilen(f.bytes), f.abZeile1);
+        EXPECT_EQ(k.GetInputLineCount(), static_cast<int>(f.zeilen.size()));
+        EXPECT_EQ(Zeilen(f.bytes), JeByteEinZeichen(f.zeilen));
     }
 }
 
@@ -89,18 +111,38 @@ TEST_F(KonvertDateien, NimmtJedesByteUnveraendert)
     for (int b = 1; b < 256; ++b)
         if (b != '\r' && b != '\n')
             alle += static_cast<char>(b);
-    const auto zeilen = Zeilen("x\n\xB0\xE4\n" + alle + "\n");
+    const auto zeilen = Zeilen("\xB0\xE4\n" + alle + "\n");
     ASSERT_EQ(zeilen.size(), 2u);
-    EXPECT_EQ(zeilen[0], "\xB0\xE4");
-    EXPECT_EQ(zeilen[1], alle);
+    EXPECT_EQ(zeilen[0], JeByteEinZeichen("\xB0\xE4"));
+    EXPECT_EQ(zeilen[1], JeByteEinZeichen(alle));
+}
 
-    RovakKonvert k(Pfad("ein.txt"), Pfad("aus.txt"));
-    ASSERT_TRUE(k.OpenInput());
-    k.ConvertLine(1);
-    const wxString status = k.GetStatus();
-    ASSERT_EQ(status.length(), 2u);
-    EXPECT_EQ(static_cast<unsigned>(status[0].GetValue()), 0xB0u);
-    EXPECT_EQ(static_cast<unsigned>(status[1].GetValue()), 0xE4u);
+// Valid UTF-8 is no exception: a reader that guesses the encoding would
+// take C3 A4 for one "ä", and a file that begins with a byte-order mark for
+// UTF-8 throughout. (Line 0, with the mark, shows only in the output: see
+// the golden file tests.)
+TEST_F(KonvertDateien, NimmtAuchGueltigesUtf8ByteFuerByte)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::vector<std::string> zeilen = {
+        bom + "WEGNAME=Mannheim",
+        "1\t0:00\t0,0 km\tK\xC3\xA4" "fertal\tA6\tRichtung\t0:00\t(4951234,0852345)",
+        "mitten" + bom + "im Text",
+    };
+    const std::string bytes = zeilen[0] + "\r\n" + zeilen[1] + "\r\n" + zeilen[2] + "\r\n";
+    for (const std::string& datei : {bytes, bytes.substr(bom.size())})
+    {
+        SCOPED_TRACE(datei.compare(0, bom.size(), bom) == 0 ? "with a byte-order mark" : "without");
+        SchreibBytes(Pfad("ein.txt"), datei);
+        RovakKonvert k(Pfad("ein.txt"), Pfad("aus.txt"));
+        ASSERT_TRUE(k.OpenInput());
+        ASSERT_EQ(k.GetInputLineCount(), 3);
+        for (int i = 1; i < 3; ++i)
+        {
+            k.ConvertLine(i);
+            EXPECT_EQ(k.GetStatus().ToStdWstring(), JeByteEinZeichen(zeilen[static_cast<size_t>(i)]));
+        }
+    }
 }
 
 TEST_F(KonvertDateien, StatusZeigtDieZuletztUebergebeneZeile)
@@ -130,7 +172,7 @@ TEST_F(KonvertDateien, ErsetztVorhandeneAusgabeUndSchreibtCrLf)
         EXPECT_EQ(LiesBytes(Pfad("aus.txt")), "");
         EXPECT_EQ(k.GetInputLineCount(), 0);
         k.CloseInput();
-        k.WriteOutput();
+        EXPECT_TRUE(k.WriteOutput());
         EXPECT_EQ(LiesBytes(Pfad("aus.txt")), "");
     }
     {
@@ -160,7 +202,7 @@ TEST_F(KonvertDateien, AusgabeUeberAnderenPfadZurEingabeLiestAllesZuerst)
     for (int i = 0; i < 3; ++i)
         k.ConvertLine(i);
     k.CloseInput();
-    k.WriteOutput();
+    EXPECT_TRUE(k.WriteOutput());
     EXPECT_EQ(LiesBytes(Pfad("ein.txt")),
               "DATUM,WGS84,WGS84,0,0,0,0,0\r\n"
               "TP,DMS,08.12345,49.12345,01/01/1999,01:01:00,1\r\n"
@@ -196,5 +238,39 @@ TEST_F(KonvertDateien, FehlschlaegeMeldenFalschUndVerlierenNichts)
     }
     EXPECT_FALSE(wxFileExists(Pfad("aus.txt")));
     EXPECT_EQ(LiesBytes(Pfad("ein.txt")), inhalt);
+}
+
+// Writes refused past a file size limit, as on a full disk: WriteOutput
+// says so, and neither a truncated output nor its temporary file is left.
+TEST_F(KonvertDateien, SchreibfehlerHinterlaesstKeineHalbeDatei)
+{
+    wxLogNull stumm;
+    std::string eingabe;
+    for (int i = 0; i < 4000; ++i)
+        eingabe += "a\tb\tc\tPUNKT\te\tf\tg\t(4912345,0812345)\r\n";
+    SchreibBytes(Pfad("ein.txt"), eingabe);
+    RovakKonvert k(Pfad("ein.txt"), Pfad("aus.txt"));
+    ASSERT_TRUE(k.OpenInput());
+    ASSERT_TRUE(k.OpenOutput());
+    for (int i = 0; i < k.GetInputLineCount(); ++i)
+        k.ConvertLine(i);
+    k.CloseInput();
+
+    rlimit frei{};
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &frei));
+    rlimit grenze = frei;
+    grenze.rlim_cur = 16 * 1024;
+    const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &grenze));
+    const bool geschrieben = k.WriteOutput();
+    EXPECT_EQ(0, setrlimit(RLIMIT_FSIZE, &frei));
+    std::signal(SIGXFSZ, altesSignal);
+
+    EXPECT_FALSE(geschrieben);
+    EXPECT_EQ(LiesBytes(Pfad("aus.txt")), "");
+    wxArrayString dateien;
+    wxDir::GetAllFiles(m_ordner, &dateien);
+    EXPECT_EQ(2u, dateien.size()) << "a temporary file was left behind";
+    EXPECT_EQ(LiesBytes(Pfad("ein.txt")), eingabe);
 }
 }
