@@ -234,6 +234,9 @@ void RovakFrame::OnStart(wxCommandEvent&)
 
     if (!wxFileExists(importDatei))
         return;
+    // A long input takes seconds to read: the summary is on screen by then,
+    // not what the closed wizard left there.
+    Zeichnen(true);
 
     const auto konvert = std::make_unique<RovakKonvert>(importDatei, exportDatei);
     if (!konvert->OpenInput())
@@ -284,7 +287,11 @@ void RovakFrame::ZeigeFortschritt(bool neuerBalken)
 {
     m_zeilenText->InvalidateBestSize();
     m_zeilenText->SetSize(m_zeilenText->GetBestSize());
+    Zeichnen(neuerBalken);
+}
 
+void RovakFrame::Zeichnen(bool abwarten)
+{
     // Drawing on GTK needs the toolkit's own loop, which here may handle
     // nothing but drawing and window changes: input stays queued for
     // later, and so does everything queued in the program.
@@ -292,15 +299,15 @@ void RovakFrame::ZeigeFortschritt(bool neuerBalken)
     if (!schleife)
         return;
     const WartendeEreignisseAnhalten warten;
-    if (!neuerBalken)
+    if (!abwarten)
     {
         schleife->YieldFor(wxEVT_CATEGORY_UI);
         return;
     }
 
     // GTK draws a window at most once per frame of the screen, and the
-    // window has often just been drawn when the wizard closed; the new bar
-    // waits for the next frame instead of the next interval.
+    // window has often just been drawn when the wizard closed; what has
+    // changed waits for the next frame instead of the next interval.
     bool gezeichnet = false;
     const auto merken = [&gezeichnet](wxPaintEvent& ereignis) {
         gezeichnet = true;

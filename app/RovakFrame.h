@@ -22,6 +22,9 @@ private:
     // Puts the bar and the status line on screen while a conversion runs;
     // a new bar is waited for until it has been drawn.
     void ZeigeFortschritt(bool neuerBalken);
+    // Lets the toolkit draw what has changed, and nothing else; with
+    // `abwarten` until the panel has been drawn once.
+    void Zeichnen(bool abwarten);
 
     wxPanel* m_panel;
     wxStaticText* m_zusammenfassung;

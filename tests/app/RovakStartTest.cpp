@@ -679,7 +679,11 @@ protected:
         e.Skip();
         wxGauge* bar = Z::Gauge(*m_frame);
         if (!bar)
+        {
+            if (!Z::Zusammenfassung(*m_frame)->GetLabel().empty())
+                m_zusammenfassungOhneBalken = true;
             return;
+        }
         m_imLauf = true;
         wxStaticText* status = Z::ZeilenText(*m_frame);
         const Stand stand{bar->GetValue(), bar->GetRange(), status->GetLabelText(), status->GetSize()};
@@ -693,6 +697,7 @@ protected:
     std::vector<Stand> m_staende;
     std::function<void()> m_beimZeichnen;
     bool m_imLauf = false;
+    bool m_zusammenfassungOhneBalken = false;
 };
 
 TEST_F(StartAnzeigeTest, TheBarAndTheStatusLineFollowTheLines)
@@ -728,6 +733,16 @@ TEST_F(StartAnzeigeTest, TheBarAndTheStatusLineFollowTheLines)
         EXPECT_EQ(U8(erwartet[i].status), U8(m_staende[i].status));
         EXPECT_EQ(erwartet[i].groesse, m_staende[i].groesse) << "the status line is not fitted to its text";
     }
+}
+
+// The summary is drawn before the input is read, so that a long read shows
+// it instead of what the closed wizard left on the screen.
+TEST_F(StartAnzeigeTest, TheSummaryIsOnScreenBeforeTheInputIsRead)
+{
+    const Eingaben e{DATEN + "mapguide.txt", PLANER_MAPGUIDE_6, ART_TRACK, wxS("25"), m_ordner / wxS("a.txt")};
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, BeobachteterLauf(e));
+    EXPECT_TRUE(m_zusammenfassungOhneBalken);
+    PruefeFertig(e, "mapguide6-track.txt", 8);
 }
 
 // The run handles nothing else while it draws: what the program queued
