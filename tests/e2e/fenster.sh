@@ -1,4 +1,5 @@
-# Window look-ups shared by the key-press tests; sourced, not run.
+# Window look-ups and the end of the program, shared by the key-press
+# tests; sourced, not run.
 
 # Prints the id of the visible window whose title matches the regex $1,
 # waiting up to 15 s for it.
@@ -17,4 +18,20 @@ fenster() {
 
 sichtbar() {
   [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]
+}
+
+# Ends the program (process $pid) with Alt+F4 on its main window $1; fails
+# unless it has exited with 0 within 10 s.
+beenden_mit_alt_f4() {
+  xdotool windowfocus --sync "$1" || fail "cannot focus the main window"
+  xdotool key alt+F4
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "program still running after Alt+F4"
+  local rc=0
+  wait "$pid" || rc=$?
+  pid=""
+  [ "$rc" -eq 0 ] || fail "exit code $rc"
 }

@@ -36,15 +36,5 @@ sichtbar 'ber rovak$' && fail "about box still up"
 
 xprop -id "$haupt" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "main window has no 32 x 32 icon"
 
-xdotool windowfocus --sync "$haupt" || fail "cannot focus the main window"
-xdotool key alt+F4
-
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "program still running after Alt+F4"
-wait "$pid"
-rc=$?
-[ "$rc" -eq 0 ] || { pid=""; fail "exit code $rc"; }
+beenden_mit_alt_f4 "$haupt"
 echo "PASS"

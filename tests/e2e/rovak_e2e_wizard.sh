@@ -82,15 +82,5 @@ done
 cmp "$daten/mapguide6-route3.txt" "$ausgabe" || fail "the written file differs from mapguide6-route3.txt"
 cmp -s "$daten/mapguide.txt" "$eingabe" || fail "the input file changed"
 
-xdotool windowfocus --sync "$haupt" || fail "cannot focus the main window"
-xdotool key alt+F4
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "program still running after Alt+F4"
-wait "$pid"
-rc=$?
-pid=""
-[ "$rc" -eq 0 ] || fail "exit code $rc"
+beenden_mit_alt_f4 "$haupt"
 echo "PASS"
