@@ -1,12 +1,12 @@
 #include "RovakExportDateiAuswahlPage.h"
 
+#include "Dateieintrag.h"
 #include "Einstellungen.h"
 #include "RovakAbbruchFrage.h"
 #include "RovakDateiSeite.h"
 #include "RovakSeitenLayout.h"
 
 #include <wx/filedlg.h>
-#include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
 wxBEGIN_EVENT_TABLE(RovakExportDateiAuswahlPage, wxWizardPageSimple)
@@ -59,7 +59,10 @@ void RovakExportDateiAuswahlPage::OnWizardPageChanging(wxWizardEvent& event)
         event.Veto();
     }
 
-    if (wxFileExists(exportDatei))
+    // Any entry but a folder is replaced by the run, or refused by it
+    // when it is a FIFO or a device; either way the user is asked first.
+    const Eintragsart art = ArtDesEintrags(exportDatei);
+    if (art != Eintragsart::Keiner && art != Eintragsart::Ordner)
     {
         const int antwort = wxMessageBox(L"Eine Datei mit diesem Namen existiert bereits\n"
                                          L"Soll diese Datei wirklich überschrieben werden?",

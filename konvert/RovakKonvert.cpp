@@ -1,12 +1,16 @@
 #include "RovakKonvert.h"
 
 #include "Ausgabezeilen.h"
+#include "Dateieintrag.h"
 #include "ParseLine.h"
+#include "Zwischendatei.h"
 
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
+
+#include <new>
 
 RovakKonvert::RovakKonvert(wxString importName, wxString exportName)
     : m_letzteZeile(-1),
@@ -20,20 +24,36 @@ RovakKonvert::RovakKonvert(wxString importName, wxString exportName)
 
 bool RovakKonvert::OpenInput()
 {
-    // A folder opens for reading on Linux and reports a length of 2^63, which
-    // the toolkit would try to allocate before the read fails.
-    if (wxDirExists(m_importDatei))
+    // Only a regular file is read. A folder opens for reading on Linux and
+    // reports a length of 2^63, which the toolkit would try to allocate; a
+    // FIFO would block until some other program writes to it.
+    if (ArtDesEintrags(m_importDatei) != Eintragsart::Datei)
         return false;
-    // Latin-1 maps every byte to the character of the same code, so umlauts
-    // and the degree sign arrive as single characters whatever the locale.
-    if (!m_eingabe.Open(m_importDatei, wxConvISO8859_1))
+    try
+    {
+        // Latin-1 maps every byte to the character of the same code, so
+        // umlauts and the degree sign arrive as single characters whatever
+        // the locale.
+        if (!m_eingabe.Open(m_importDatei, wxConvISO8859_1))
+            return false;
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The lines take many times the file's size; what was read so far
+        // is given back at once.
+        m_eingabe.Close();
         return false;
+    }
     // Only the lines are kept; wxTextFile has already closed the file.
     return true;
 }
 
 bool RovakKonvert::OpenOutput()
 {
+    // A FIFO, a device or a socket is neither opened, which would block on
+    // a FIFO, nor removed: it is no file that a route can replace.
+    if (ArtDesEintrags(m_exportDatei) == Eintragsart::Sonderdatei)
+        return false;
     // Create() refuses an existing file; the user has agreed to replace it.
     if (m_ausgabe.Create(m_exportDatei))
         return true;
@@ -152,7 +172,15 @@ void RovakKonvert::CloseInput()
 
 bool RovakKonvert::WriteOutput()
 {
-    const bool geschrieben = SchreibeAusgabe();
+    bool geschrieben = false;
+    try
+    {
+        geschrieben = SchreibeAusgabe();
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The temporary file has been removed on the way out.
+    }
     m_ausgabe.Close();
     return geschrieben;
 }
@@ -163,7 +191,7 @@ bool RovakKonvert::WriteOutput()
 // every write succeeded, and is removed otherwise.
 bool RovakKonvert::SchreibeAusgabe()
 {
-    wxTempFile datei(m_exportDatei);
+    Zwischendatei datei(m_exportDatei);
     if (!datei.IsOpened())
         return false;
     // Writing in blocks is much faster than line by line.

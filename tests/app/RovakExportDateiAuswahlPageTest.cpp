@@ -10,6 +10,10 @@
 #include <wx/filename.h>
 #include <wx/textctrl.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <vector>
@@ -87,6 +91,14 @@ const Fall FAELLE[] = {
     {"VorhandeneDateiUndNein", "@/in.txt", "@/alt.txt", {Box::UeberschreibenNein}, false},
     {"VorhandeneDateiUndBoxGeschlossen", "@/in.txt", "@/alt.txt", {Box::UeberschreibenGeschlossen}, false},
     {"Ordner", "@/in.txt", "@/ordner", {}, true},
+    {"LinkAufOrdner", "@/in.txt", "@/x/verweis", {}, true},
+    // Every other entry is replaced or refused by the run: the user is asked.
+    {"Fifo", "@/in.txt", "@/fifo", {Box::UeberschreibenJa}, true},
+    {"FifoUndNein", "@/in.txt", "@/fifo", {Box::UeberschreibenNein}, false},
+    {"Geraet", "@/in.txt", "@/geraet", {Box::UeberschreibenJa}, true},
+    {"Socket", "@/in.txt", "@/socket", {Box::UeberschreibenJa}, true},
+    {"LinkAufFifo", "@/in.txt", "@/fifolink", {Box::UeberschreibenJa}, true},
+    {"LinkOhneZiel", "@/in.txt", "@/verwaist", {Box::UeberschreibenJa}, true},
     {"NeueDatei", "@/in.txt", "@/neu.txt", {}, true},
     {"AndereGrossschreibung", "@/in.txt", "@/IN.txt", {}, true},
     {"NurLeerzeichen", "@/in.txt", "  ", {}, true},
@@ -117,6 +129,23 @@ protected:
         wxFileName::Mkdir(m_ordner / wxS("b/c"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         m_ordner.Datei(wxS("a/eingabe.txt"));
         ASSERT_EQ(0, symlink((m_ordner / wxS("b/c")).fn_str(), (m_ordner / wxS("a/link")).fn_str()));
+
+        // The entries that are neither files nor folders.
+        ASSERT_EQ(0, mkfifo((m_ordner / wxS("fifo")).fn_str(), 0600));
+        ASSERT_EQ(0, symlink((m_ordner / wxS("fifo")).fn_str(), (m_ordner / wxS("fifolink")).fn_str()));
+        ASSERT_EQ(0, symlink((m_ordner / wxS("gibtsnicht")).fn_str(), (m_ordner / wxS("verwaist")).fn_str()));
+        const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(sock, 0);
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        const std::string sockName((m_ordner / wxS("socket")).fn_str().data());
+        ASSERT_LT(sockName.size(), sizeof(adresse.sun_path));
+        sockName.copy(adresse.sun_path, sockName.size());
+        ASSERT_EQ(0, bind(sock, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)));
+        close(sock);
+        if (mknod((m_ordner / wxS("geraet")).fn_str(), S_IFCHR | 0600, makedev(1, 3)) != 0 &&
+            wxString(GetParam().feld).Contains(wxS("geraet")))
+            GTEST_SKIP() << "mknod is refused here";
 
         ASSERT_TRUE(wxSetWorkingDirectory(ImOrdner(GetParam().arbeitsordner)));
     }

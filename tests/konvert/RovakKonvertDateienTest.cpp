@@ -11,11 +11,25 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -273,4 +287,277 @@ TEST_F(KonvertDateien, SchreibfehlerHinterlaesstKeineHalbeDatei)
     EXPECT_EQ(2u, dateien.size()) << "a temporary file was left behind";
     EXPECT_EQ(LiesBytes(Pfad("ein.txt")), eingabe);
 }
+}
+
+namespace
+{
+// Fails the test instead of hanging it when an operation blocks on the FIFO
+// `fifo`: after a few seconds a reader and a writer open it, which lets a
+// blocked open() return.
+class FifoWaechter
+{
+public:
+    explicit FifoWaechter(const wxString& fifo)
+        : m_fifo(fifo.fn_str().data()), m_faden([this] {
+              std::unique_lock<std::mutex> sperre(m_mutex);
+              if (m_fertig.wait_for(sperre, std::chrono::seconds(5), [this] { return m_ende; }))
+                  return;
+              m_blockiert = true;
+              const int leser = open(m_fifo.c_str(), O_RDONLY | O_NONBLOCK);
+              const int schreiber = open(m_fifo.c_str(), O_WRONLY | O_NONBLOCK);
+              std::this_thread::sleep_for(std::chrono::milliseconds(200));
+              if (leser >= 0)
+                  close(leser);
+              if (schreiber >= 0)
+                  close(schreiber);
+          })
+    {
+    }
+    ~FifoWaechter() { Ende(); }
+
+    // True when the guarded operation blocked.
+    bool Ende()
+    {
+        {
+            const std::lock_guard<std::mutex> sperre(m_mutex);
+            m_ende = true;
+        }
+        m_fertig.notify_all();
+        if (m_faden.joinable())
+            m_faden.join();
+        return m_blockiert;
+    }
+
+private:
+    std::string m_fifo;
+    std::mutex m_mutex;
+    std::condition_variable m_fertig;
+    bool m_ende = false;
+    std::atomic<bool> m_blockiert{false};
+    std::thread m_faden;
+};
+
+struct Eintrag
+{
+    mode_t art;
+    dev_t geraet;
+};
+
+Eintrag EintragVon(const wxString& name)
+{
+    struct stat st{};
+    EXPECT_EQ(0, lstat(name.fn_str(), &st)) << name.fn_str().data();
+    return {st.st_mode & S_IFMT, st.st_rdev};
+}
+
+// Makes a FIFO, a character device (the null device's numbers) or a link to
+// a FIFO at `name`; false, with the reason, when this system refuses it.
+enum class Sonder
+{
+    Fifo,
+    Geraet,
+    VerweisAufFifo
+};
+
+bool MacheSonderdatei(Sonder art, const wxString& name, std::string& grund)
+{
+    int rc = 0;
+    switch (art)
+    {
+    case Sonder::Fifo:
+        rc = mkfifo(name.fn_str(), 0600);
+        break;
+    case Sonder::Geraet:
+        rc = mknod(name.fn_str(), S_IFCHR | 0600, makedev(1, 3));
+        break;
+    case Sonder::VerweisAufFifo:
+        rc = mkfifo((name + ".ziel").fn_str(), 0600);
+        if (rc == 0)
+            rc = symlink((name + ".ziel").fn_str(), name.fn_str());
+        break;
+    }
+    if (rc != 0)
+        grund = std::strerror(errno);
+    return rc == 0;
+}
+}
+
+// Neither a FIFO nor a device is a file to read or to replace: the
+// converter refuses both without blocking and leaves them as they are.
+TEST_F(KonvertDateien, SonderdateienWerdenWederGeoeffnetNochErsetzt)
+{
+    wxLogNull stumm;
+    SchreibBytes(Pfad("ein.txt"), "a\tb\tc\tNAME\te\tf\tg\t(4912345,0812345)\n");
+    const struct
+    {
+        const char* name;
+        Sonder art;
+    } faelle[] = {{"FIFO", Sonder::Fifo}, {"device", Sonder::Geraet}, {"link to a FIFO", Sonder::VerweisAufFifo}};
+    for (const auto& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        const wxString sonder = Pfad(wxString::Format("sonder-%d", static_cast<int>(f.art)));
+        std::string grund;
+        if (!MacheSonderdatei(f.art, sonder, grund))
+        {
+            ASSERT_EQ(Sonder::Geraet, f.art) << grund;
+            std::cout << "device case skipped: mknod refused (" << grund << ")\n";
+            continue;
+        }
+        const Eintrag vorher = EintragVon(sonder);
+        const wxString fifo = f.art == Sonder::VerweisAufFifo ? sonder + ".ziel" : sonder;
+        {
+            FifoWaechter waechter(fifo);
+            RovakKonvert k(Pfad("ein.txt"), sonder);
+            ASSERT_TRUE(k.OpenInput());
+            EXPECT_FALSE(k.OpenOutput());
+            EXPECT_FALSE(waechter.Ende()) << "OpenOutput blocked";
+        }
+        {
+            FifoWaechter waechter(fifo);
+            RovakKonvert k(sonder, Pfad("aus.txt"));
+            EXPECT_FALSE(k.OpenInput());
+            EXPECT_FALSE(waechter.Ende()) << "OpenInput blocked";
+        }
+        const Eintrag nachher = EintragVon(sonder);
+        EXPECT_EQ(vorher.art, nachher.art);
+        EXPECT_EQ(vorher.geraet, nachher.geraet);
+    }
+    EXPECT_FALSE(wxFileExists(Pfad("aus.txt")));
+}
+
+// Names up to the file system's limit of 255 bytes are written like short
+// ones, and the temporary file does not outlive a failed final rename.
+TEST_F(KonvertDateien, LangeNamenUndEinMisslungenesUmbenennen)
+{
+    wxLogNull stumm;
+    const std::string eingabe =
+        "a\tb\tc\tEINS\te\tf\tg\t(4912345,0812345)\r\n"
+        "a\tb\tc\tZWEI\te\tf\tg\t(4922345,0822345)\r\n";
+    const std::string erwartet =
+        "DATUM,WGS84,WGS84,0,0,0,0,0\r\n"
+        "TP,DMS,08.12345,49.12345,01/01/1999,01:01:00,1\r\n"
+        "TP,DMS,08.22345,49.22345,01/01/1999,01:01:00,0\r\n";
+    SchreibBytes(Pfad("ein.txt"), eingabe);
+    const auto konvertiere = [&](const wxString& ausgabe, const std::function<void()>& vorDemSchreiben) {
+        RovakKonvert k(Pfad("ein.txt"), ausgabe);
+        EXPECT_TRUE(k.OpenInput());
+        EXPECT_TRUE(k.OpenOutput());
+        for (int i = 0; i < k.GetInputLineCount(); ++i)
+            k.ConvertLine(i);
+        k.CloseInput();
+        if (vorDemSchreiben)
+            vorDemSchreiben();
+        return k.WriteOutput();
+    };
+
+    for (size_t laenge : {8u, 254u, 255u})
+    {
+        SCOPED_TRACE(laenge);
+        const wxString name = wxString(laenge - 4, 'n') + ".txt";
+        EXPECT_TRUE(konvertiere(Pfad(name), {}));
+        EXPECT_EQ(erwartet, LiesBytes(Pfad(name)));
+        wxRemoveFile(Pfad(name));
+    }
+
+    // Relative to the working folder, the temporary file too.
+    const wxString vorher = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(m_ordner));
+    EXPECT_TRUE(konvertiere("relativ.txt", {}));
+    wxSetWorkingDirectory(vorher);
+    EXPECT_EQ(erwartet, LiesBytes(Pfad("relativ.txt")));
+    wxRemoveFile(Pfad("relativ.txt"));
+
+    // A folder put in the output's place while the run goes on.
+    EXPECT_FALSE(konvertiere(Pfad("aus.txt"), [&] {
+        ASSERT_TRUE(wxRemoveFile(Pfad("aus.txt")));
+        ASSERT_TRUE(wxMkdir(Pfad("aus.txt")));
+    }));
+    EXPECT_TRUE(wxDirExists(Pfad("aus.txt")));
+    wxArrayString dateien;
+    wxDir::GetAllFiles(m_ordner, &dateien, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    EXPECT_EQ(1u, dateien.size()) << "a temporary file was left behind: " << dateien.back().fn_str().data();
+    EXPECT_EQ(eingabe, LiesBytes(Pfad("ein.txt")));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ROVAK_OHNE_SPEICHERGRENZE 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROVAK_OHNE_SPEICHERGRENZE 1
+#endif
+#endif
+
+namespace
+{
+// The address space the process has mapped now.
+size_t Adressraum()
+{
+    std::ifstream statm("/proc/self/statm");
+    size_t seiten = 0;
+    statm >> seiten;
+    return seiten * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+}
+
+// An input too large for the memory left: OpenInput says false instead of
+// ending the program, and gives back what it had taken. Run in a child
+// process, whose address space is limited.
+TEST_F(KonvertDateien, ZuWenigSpeicherBeimLesenMeldetFalsch)
+{
+#ifdef ROVAK_OHNE_SPEICHERGRENZE
+    GTEST_SKIP() << "the sanitizer's shadow memory does not run under an address space limit";
+#endif
+    const size_t MB = 1024 * 1024;
+    const std::string zeile = "a\tb\tc\tNAME\te\tf\tg\t(4912345,0812345)\r\n";
+    {
+        std::ofstream aus(Pfad("gross.txt").fn_str(), std::ios::binary);
+        std::string block;
+        while (block.size() < MB)
+            block += zeile;
+        for (int i = 0; i < 48; ++i)
+            aus << block;
+    }
+    // Room for about four times the file: the lines need more than eight.
+    const size_t grenze = Adressraum() + 200 * MB;
+    const pid_t kind = fork();
+    ASSERT_NE(-1, kind);
+    if (kind == 0)
+    {
+        rlimit r{};
+        getrlimit(RLIMIT_AS, &r);
+        r.rlim_cur = grenze;
+        if (setrlimit(RLIMIT_AS, &r) != 0)
+            _exit(10);
+        wxLogNull stumm;
+        try
+        {
+            RovakKonvert k(Pfad("gross.txt"), Pfad("aus.txt"));
+            if (k.OpenInput())
+                _exit(11);
+            if (k.GetInputLineCount() != 0)
+                _exit(12);
+            // What the read had taken is free again.
+            try
+            {
+                std::vector<char> platz(150 * MB, 'x');
+                if (platz.back() != 'x')
+                    _exit(13);
+            }
+            catch (const std::bad_alloc&)
+            {
+                _exit(14);
+            }
+        }
+        catch (...)
+        {
+            _exit(15);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(kind, waitpid(kind, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(0, WEXITSTATUS(status)) << "10: no limit, 11: read, 12: lines kept, 13/14: memory not freed, 15: an exception";
+    EXPECT_FALSE(wxFileExists(Pfad("aus.txt")));
 }
