@@ -2,6 +2,7 @@
 // and writing the output, the status text, and failures that lose nothing.
 
 #include "Dateibytes.h"
+#include "Sonderdateien.h"
 #include "RovakKonvert.h"
 
 #include <gtest/gtest.h>
@@ -287,100 +288,6 @@ TEST_F(KonvertDateien, SchreibfehlerHinterlaesstKeineHalbeDatei)
     EXPECT_EQ(2u, dateien.size()) << "a temporary file was left behind";
     EXPECT_EQ(LiesBytes(Pfad("ein.txt")), eingabe);
 }
-}
-
-namespace
-{
-// Fails the test instead of hanging it when an operation blocks on the FIFO
-// `fifo`: after a few seconds a reader and a writer open it, which lets a
-// blocked open() return.
-class FifoWaechter
-{
-public:
-    explicit FifoWaechter(const wxString& fifo)
-        : m_fifo(fifo.fn_str().data()), m_faden([this] {
-              std::unique_lock<std::mutex> sperre(m_mutex);
-              if (m_fertig.wait_for(sperre, std::chrono::seconds(5), [this] { return m_ende; }))
-                  return;
-              m_blockiert = true;
-              const int leser = open(m_fifo.c_str(), O_RDONLY | O_NONBLOCK);
-              const int schreiber = open(m_fifo.c_str(), O_WRONLY | O_NONBLOCK);
-              std::this_thread::sleep_for(std::chrono::milliseconds(200));
-              if (leser >= 0)
-                  close(leser);
-              if (schreiber >= 0)
-                  close(schreiber);
-          })
-    {
-    }
-    ~FifoWaechter() { Ende(); }
-
-    // True when the guarded operation blocked.
-    bool Ende()
-    {
-        {
-            const std::lock_guard<std::mutex> sperre(m_mutex);
-            m_ende = true;
-        }
-        m_fertig.notify_all();
-        if (m_faden.joinable())
-            m_faden.join();
-        return m_blockiert;
-    }
-
-private:
-    std::string m_fifo;
-    std::mutex m_mutex;
-    std::condition_variable m_fertig;
-    bool m_ende = false;
-    std::atomic<bool> m_blockiert{false};
-    std::thread m_faden;
-};
-
-struct Eintrag
-{
-    mode_t art;
-    dev_t geraet;
-};
-
-Eintrag EintragVon(const wxString& name)
-{
-    struct stat st{};
-    EXPECT_EQ(0, lstat(name.fn_str(), &st)) << name.fn_str().data();
-    return {st.st_mode & S_IFMT, st.st_rdev};
-}
-
-// Makes a FIFO, a character device (the null device's numbers) or a link to
-// a FIFO at `name`; false, with the reason, when this system refuses it.
-enum class Sonder
-{
-    Fifo,
-    Geraet,
-    VerweisAufFifo
-};
-
-bool MacheSonderdatei(Sonder art, const wxString& name, std::string& grund)
-{
-    int rc = 0;
-    switch (art)
-    {
-    case Sonder::Fifo:
-        rc = mkfifo(name.fn_str(), 0600);
-        break;
-    case Sonder::Geraet:
-        rc = mknod(name.fn_str(), S_IFCHR | 0600, makedev(1, 3));
-        break;
-    case Sonder::VerweisAufFifo:
-        rc = mkfifo((name + ".ziel").fn_str(), 0600);
-        if (rc == 0)
-            rc = symlink((name + ".ziel").fn_str(), name.fn_str());
-        break;
-    }
-    if (rc != 0)
-        grund = std::strerror(errno);
-    return rc == 0;
-}
-}
 
 // Neither a FIFO nor a device is a file to read or to replace: the
 // converter refuses both without blocking and leaves them as they are.
@@ -480,16 +387,6 @@ TEST_F(KonvertDateien, LangeNamenUndEinMisslungenesUmbenennen)
     EXPECT_EQ(eingabe, LiesBytes(Pfad("ein.txt")));
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ROVAK_OHNE_SPEICHERGRENZE 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ROVAK_OHNE_SPEICHERGRENZE 1
-#endif
-#endif
-
-namespace
-{
 // The address space the process has mapped now.
 size_t Adressraum()
 {
@@ -498,14 +395,13 @@ size_t Adressraum()
     statm >> seiten;
     return seiten * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
-}
 
 // An input too large for the memory left: OpenInput says false instead of
 // ending the program, and gives back what it had taken. Run in a child
 // process, whose address space is limited.
 TEST_F(KonvertDateien, ZuWenigSpeicherBeimLesenMeldetFalsch)
 {
-#ifdef ROVAK_OHNE_SPEICHERGRENZE
+#ifdef ROVAK_SANITIZER
     GTEST_SKIP() << "the sanitizer's shadow memory does not run under an address space limit";
 #endif
     const size_t MB = 1024 * 1024;
@@ -560,4 +456,5 @@ TEST_F(KonvertDateien, ZuWenigSpeicherBeimLesenMeldetFalsch)
     ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
     EXPECT_EQ(0, WEXITSTATUS(status)) << "10: no limit, 11: read, 12: lines kept, 13/14: memory not freed, 15: an exception";
     EXPECT_FALSE(wxFileExists(Pfad("aus.txt")));
+}
 }

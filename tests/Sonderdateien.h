@@ -1,0 +1,116 @@
+#ifndef ROVAK_TEST_SONDERDATEIEN_H
+#define ROVAK_TEST_SONDERDATEIEN_H
+
+// FIFOs, devices and links to them for the tests, and a guard against an
+// operation that blocks on a FIFO.
+
+#include <gtest/gtest.h>
+
+#include <wx/string.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+// Fails the test instead of hanging it when an operation blocks on the FIFO
+// `fifo`: after a few seconds a reader and a writer open it, which lets a
+// blocked open() return.
+class FifoWaechter
+{
+public:
+    explicit FifoWaechter(const wxString& fifo)
+        : m_fifo(fifo.fn_str().data()), m_faden([this] {
+              std::unique_lock<std::mutex> sperre(m_mutex);
+              if (m_fertig.wait_for(sperre, std::chrono::seconds(5), [this] { return m_ende; }))
+                  return;
+              m_blockiert = true;
+              const int leser = open(m_fifo.c_str(), O_RDONLY | O_NONBLOCK);
+              const int schreiber = open(m_fifo.c_str(), O_WRONLY | O_NONBLOCK);
+              std::this_thread::sleep_for(std::chrono::milliseconds(200));
+              if (leser >= 0)
+                  close(leser);
+              if (schreiber >= 0)
+                  close(schreiber);
+          })
+    {
+    }
+    ~FifoWaechter() { Ende(); }
+
+    // True when the guarded operation blocked.
+    bool Ende()
+    {
+        {
+            const std::lock_guard<std::mutex> sperre(m_mutex);
+            m_ende = true;
+        }
+        m_fertig.notify_all();
+        if (m_faden.joinable())
+            m_faden.join();
+        return m_blockiert;
+    }
+
+private:
+    std::string m_fifo;
+    std::mutex m_mutex;
+    std::condition_variable m_fertig;
+    bool m_ende = false;
+    std::atomic<bool> m_blockiert{false};
+    std::thread m_faden;
+};
+
+// The kind of the entry `name` and, for a device, its numbers.
+struct Eintrag
+{
+    mode_t art;
+    dev_t geraet;
+};
+
+inline Eintrag EintragVon(const wxString& name)
+{
+    struct stat st{};
+    EXPECT_EQ(0, lstat(name.fn_str(), &st)) << name.fn_str().data();
+    return {st.st_mode & S_IFMT, st.st_rdev};
+}
+
+// Makes a FIFO, a character device (the null device's numbers) or a link to
+// a FIFO at `name`; false, with the reason, when this system refuses it.
+enum class Sonder
+{
+    Fifo,
+    Geraet,
+    VerweisAufFifo
+};
+
+inline bool MacheSonderdatei(Sonder art, const wxString& name, std::string& grund)
+{
+    int rc = 0;
+    switch (art)
+    {
+    case Sonder::Fifo:
+        rc = mkfifo(name.fn_str(), 0600);
+        break;
+    case Sonder::Geraet:
+        rc = mknod(name.fn_str(), S_IFCHR | 0600, makedev(1, 3));
+        break;
+    case Sonder::VerweisAufFifo:
+        rc = mkfifo((name + ".ziel").fn_str(), 0600);
+        if (rc == 0)
+            rc = symlink((name + ".ziel").fn_str(), name.fn_str());
+        break;
+    }
+    if (rc != 0)
+        grund = std::strerror(errno);
+    return rc == 0;
+}
+
+#endif
