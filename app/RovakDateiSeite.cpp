@@ -6,6 +6,7 @@
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -30,6 +31,15 @@ wxSize KnopfRand(wxButton* knopf)
     knopf->SetLabel(text);
     knopf->InvalidateBestSize();
     return rand;
+}
+
+// GTK matches a filter's pattern case-sensitively, so "*.txt" would hide the
+// ROUTE.TXT a planner writes on Windows. The pattern spells out both cases
+// of each letter; the description is the one the toolkit gives "*.txt"
+// itself, so the dialog names its file type as before.
+wxString TxtFilter()
+{
+    return wxString::Format(wxGetTranslation("Files (%s)"), wxS("*.txt")) + wxS("|*.[tT][xX][tT]");
 }
 
 // `mindestens`, or where that cuts the text, the size the theme asks for.
@@ -58,7 +68,7 @@ DateiSeitenControls DateiSeiteAufbauen(wxWizardPage* seite, const wxString& einl
 void DateiImDialogWaehlen(wxWindow* seite, const wxString& titel, long stil, wxString& einstellung,
                           wxTextCtrl* feld)
 {
-    wxFileDialog dialog(seite, titel, wxEmptyString, wxEmptyString, wxS("*.txt"), stil);
+    wxFileDialog dialog(seite, titel, wxEmptyString, wxEmptyString, TxtFilter(), stil);
     if (dialog.ShowModal() != wxID_OK)
         return;
     einstellung = MitTxtEndung(dialog.GetPath());

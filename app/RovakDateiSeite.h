@@ -27,7 +27,8 @@ struct DateiSeitenControls
 DateiSeitenControls DateiSeiteAufbauen(wxWizardPage* seite, const wxString& einleitung,
                                        const wxString& label, wxWindowID buttonId);
 
-// Runs the file dialog (style wxFD_OPEN or wxFD_SAVE, filter *.txt). On OK
+// Runs the file dialog (style wxFD_OPEN or wxFD_SAVE, the one file type
+// *.txt in any case: ROUTE.TXT, Route.Txt, route.txt). On OK
 // stores the chosen path (see MitTxtEndung) in `einstellung`, then shows it
 // in `feld`; otherwise changes nothing.
 void DateiImDialogWaehlen(wxWindow* seite, const wxString& titel, long stil, wxString& einstellung,

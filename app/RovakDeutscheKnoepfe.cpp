@@ -3,9 +3,23 @@
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/stockitem.h>
+#include <wx/translation.h>
 
 namespace
 {
+// Whether the toolkit's catalogue, the German one LocaleEinrichten asks
+// for, is loaded now. Without it the labels are the toolkit's English
+// originals, and GTK's stock items, which GTK translates itself, are the
+// better ones. The toolkit loads its catalogue under either name: with its
+// version where that exists, else without.
+bool KatalogGeladen()
+{
+    const wxTranslations* uebersetzungen = wxTranslations::Get();
+    return uebersetzungen &&
+           (uebersetzungen->IsLoaded("wxstd-" wxSTRINGIZE(wxMAJOR_VERSION) "." wxSTRINGIZE(wxMINOR_VERSION)) ||
+            uebersetzungen->IsLoaded("wxstd"));
+}
+
 // A message box with none of its labels chosen by its caller gets the
 // catalogue's ones, passed as plain text: a stock id would again become
 // GTK's stock item.
@@ -47,6 +61,8 @@ void RovakDeutscheKnoepfe::Einrichten()
 
 int RovakDeutscheKnoepfe::Enter(wxDialog* dialog)
 {
+    if (!KatalogGeladen())
+        return wxID_NONE;
     if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
         BoxBeschriften(*box);
     else

@@ -8,7 +8,9 @@
 // before the dialog is shown. wx GTK leaves these buttons to GTK's stock
 // items, which GTK translates in the process's language, so under an
 // English or C locale they would read "Cancel", "Yes", "No" next to the
-// German texts. Shows and answers nothing itself.
+// German texts. Where the toolkit's German catalogue is not loaded when a
+// dialog comes up, the dialog keeps GTK's stock items. Shows and answers
+// nothing itself.
 class RovakDeutscheKnoepfe : public wxModalDialogHook
 {
 public:

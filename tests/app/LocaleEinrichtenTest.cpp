@@ -1,17 +1,14 @@
 #include "LocaleEinrichten.h"
 #include "LogSammler.h"
+#include "Sprachumgebung.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/stockitem.h>
 #include <wx/utils.h>
 
-#include <unistd.h>
-
 #include <clocale>
-#include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -20,34 +17,6 @@
 namespace
 {
 namespace fs = std::filesystem;
-
-const char* const SPRACHVARIABLEN[] = {"LANG",       "LANGUAGE",    "LC_ALL", "LC_CTYPE",
-                                       "LC_NUMERIC", "LC_MESSAGES", "LOCPATH"};
-
-// A LOCPATH folder holding de_DE.UTF-8, made with localedef once per build
-// and kept for later test processes (they may run in parallel: each makes
-// its own copy, the first to rename it into place wins). Empty when
-// localedef cannot make it here.
-std::string OrdnerMitDeutsch()
-{
-    static const std::string ordner = [] {
-        const fs::path mit = fs::path(ROVAK_LOCALE_DIR) / "mit";
-        const fs::path ziel = mit / "de_DE.utf8";
-        std::error_code fehler;
-        if (!fs::exists(ziel, fehler))
-        {
-            fs::create_directories(mit, fehler);
-            const fs::path neu = mit / ("neu-" + std::to_string(getpid()));
-            const std::string befehl = "localedef -i de_DE -f UTF-8 '" + neu.string() + "' >/dev/null 2>&1";
-            // localedef also reports mere warnings by its exit code.
-            if (std::system(befehl.c_str()) != -1 && fs::exists(neu / "LC_CTYPE", fehler))
-                fs::rename(neu, ziel, fehler);
-            fs::remove_all(neu, fehler);
-        }
-        return fs::exists(ziel, fehler) ? mit.string() : std::string();
-    }();
-    return ordner;
-}
 
 // A LOCPATH folder without locales: glibc then ignores the system's locale
 // archive, so de_DE.UTF-8 is not there even on a German machine.
@@ -77,17 +46,9 @@ class LocaleEinrichtenTest : public testing::TestWithParam<std::tuple<Fall, bool
 protected:
     void SetUp() override
     {
-        m_prozessLocale = std::setlocale(LC_ALL, nullptr);
-        for (const char* name : SPRACHVARIABLEN)
-        {
-            wxString wert;
-            if (wxGetEnv(name, &wert))
-                m_umgebung[name] = wert;
-            wxUnsetEnv(name);
-        }
         const Fall& fall = std::get<0>(GetParam());
         const bool deutsch = std::get<1>(GetParam());
-        const std::string locpath = deutsch ? OrdnerMitDeutsch() : OrdnerOhneLocales();
+        const std::string locpath = deutsch ? Sprachumgebung::OrdnerMitDeutsch() : OrdnerOhneLocales();
         if (locpath.empty())
             GTEST_SKIP() << "localedef cannot make de_DE.UTF-8 here";
         wxSetEnv("LOCPATH", locpath);
@@ -104,19 +65,6 @@ protected:
             ASSERT_TRUE(std::setlocale(kategorie, name)) << name;
     }
 
-    void TearDown() override
-    {
-        for (const char* name : SPRACHVARIABLEN)
-        {
-            const auto alt = m_umgebung.find(name);
-            if (alt != m_umgebung.end())
-                wxSetEnv(name, alt->second);
-            else
-                wxUnsetEnv(name);
-        }
-        std::setlocale(LC_ALL, m_prozessLocale.c_str());
-    }
-
     // What setlocale(LC_ALL, "") makes of the environment, or the locale
     // the process is in now when the user's locale cannot be set.
     static std::string BenutzerOderStartLocale()
@@ -129,8 +77,8 @@ protected:
     }
 
 private:
-    std::string m_prozessLocale;
-    std::map<std::string, wxString> m_umgebung;
+    // Put back after each case.
+    Sprachumgebung m_umgebung;
 };
 
 TEST_P(LocaleEinrichtenTest, BenutzerLocaleDeutscherKatalogUndKeineMeldung)

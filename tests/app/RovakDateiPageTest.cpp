@@ -17,7 +17,10 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -51,18 +54,26 @@ struct Tippen
     long letzterDruck;
 };
 
-GtkWidget* DateiAuswahlWidget(GtkWidget* w)
+// The first widget in GTK's tree from `w` down, in tree order, for which
+// `passt` holds; null if there is none.
+template <class Passt>
+GtkWidget* GtkSuchen(GtkWidget* w, Passt passt)
 {
-    if (GTK_IS_FILE_CHOOSER_WIDGET(w))
+    if (passt(w))
         return w;
     if (!GTK_IS_CONTAINER(w))
         return nullptr;
     GList* kinder = gtk_container_get_children(GTK_CONTAINER(w));
     GtkWidget* gefunden = nullptr;
     for (GList* k = kinder; k && !gefunden; k = k->next)
-        gefunden = DateiAuswahlWidget(GTK_WIDGET(k->data));
+        gefunden = GtkSuchen(GTK_WIDGET(k->data), passt);
     g_list_free(kinder);
     return gefunden;
+}
+
+GtkWidget* DateiAuswahlWidget(GtkWidget* w)
+{
+    return GtkSuchen(w, [](GtkWidget* k) { return GTK_IS_FILE_CHOOSER_WIDGET(k); });
 }
 
 // From GLib's main loop, which the dialog's modal loop runs.
@@ -143,6 +154,133 @@ int ExpectGetippterName::OnInvoked(wxFileDialog* dlg) const
     auto* tippen = new Tippen{dlg, m_pfad, false, {}, -1000};
     g_timeout_add_full(G_PRIORITY_DEFAULT, 10, NamenTippen, tippen,
                        [](gpointer daten) { delete static_cast<Tippen*>(daten); });
+    return RovakTestHook::ECHT_ZEIGEN;
+}
+
+// What a file dialog shown for real offers in the folder it is opened on:
+// the names its file list shows and the file types of its filter box.
+struct DateiListe
+{
+    std::vector<std::string> namen;
+    std::vector<std::string> typen;
+    std::string gewaehlterTyp;
+};
+
+// Lets the file dialog come up for real on `ordner`, reads what GTK shows
+// there once the list has loaded, then cancels the dialog as the user does.
+// A dialog that does not come up within five seconds fails the test.
+class ExpectDateiListe : public ExpectFileDialog
+{
+public:
+    ExpectDateiListe(const wxString& ordner, DateiListe* liste)
+        : ExpectFileDialog(wxID_CANCEL, ordner), m_ordner(ordner), m_liste(liste) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dlg) const override;
+
+private:
+    wxString m_ordner;
+    DateiListe* m_liste;
+};
+
+struct Hinsehen
+{
+    wxWeakRef<wxFileDialog> dialog;
+    DateiListe* liste;
+    wxStopWatch uhr;
+    std::vector<std::string> zuletzt;
+    long seit; // when the list last changed
+};
+
+// The texts a tree view draws in its first column, row by row.
+std::vector<std::string> ErsteSpalte(GtkTreeView* ansicht)
+{
+    std::vector<std::string> texte;
+    GtkTreeModel* modell = gtk_tree_view_get_model(ansicht);
+    GtkTreeViewColumn* spalte = gtk_tree_view_get_column(ansicht, 0);
+    GtkTreeIter zeile;
+    for (bool da = modell && spalte && gtk_tree_model_get_iter_first(modell, &zeile); da;
+         da = gtk_tree_model_iter_next(modell, &zeile))
+    {
+        gtk_tree_view_column_cell_set_cell_data(spalte, modell, &zeile, FALSE, FALSE);
+        GList* zellen = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(spalte));
+        for (GList* z = zellen; z; z = z->next)
+        {
+            if (!GTK_IS_CELL_RENDERER_TEXT(z->data))
+                continue;
+            gchar* text = nullptr;
+            g_object_get(z->data, "text", &text, nullptr);
+            texte.push_back(text ? text : "");
+            g_free(text);
+        }
+        g_list_free(zellen);
+    }
+    return texte;
+}
+
+// The entries of a filter box as it offers them, and the one it shows.
+void FilterBoxLesen(GtkComboBoxText* box, DateiListe& liste)
+{
+    GtkTreeModel* modell = gtk_combo_box_get_model(GTK_COMBO_BOX(box));
+    GtkTreeIter zeile;
+    for (bool da = modell && gtk_tree_model_get_iter_first(modell, &zeile); da;
+         da = gtk_tree_model_iter_next(modell, &zeile))
+    {
+        gchar* text = nullptr;
+        gtk_tree_model_get(modell, &zeile, 0, &text, -1);
+        liste.typen.push_back(text ? text : "");
+        g_free(text);
+    }
+    gchar* gezeigt = gtk_combo_box_text_get_active_text(box);
+    liste.gewaehlterTyp = gezeigt ? gezeigt : "";
+    g_free(gezeigt);
+}
+
+// From GLib's main loop, which the dialog's modal loop runs. The list has
+// loaded when it has shown the same names for a while.
+gboolean ListeAnsehen(gpointer daten)
+{
+    auto* blick = static_cast<Hinsehen*>(daten);
+    wxFileDialog* dlg = blick->dialog;
+    GtkWidget* fenster = dlg ? static_cast<GtkWidget*>(dlg->GetHandle()) : nullptr;
+    GtkWidget* auswahl = fenster && gtk_widget_get_mapped(fenster) ? DateiAuswahlWidget(fenster) : nullptr;
+    GtkWidget* ansicht = auswahl ? GtkSuchen(auswahl, [](GtkWidget* w) { return GTK_IS_TREE_VIEW(w); }) : nullptr;
+    if (!ansicht)
+    {
+        if (blick->uhr.Time() < 5000)
+            return G_SOURCE_CONTINUE;
+        ADD_FAILURE() << "the file dialog did not come up with its file list";
+        if (fenster)
+            gtk_dialog_response(GTK_DIALOG(fenster), GTK_RESPONSE_CANCEL);
+        return G_SOURCE_REMOVE;
+    }
+    const std::vector<std::string> namen = ErsteSpalte(GTK_TREE_VIEW(ansicht));
+    if (namen != blick->zuletzt || namen.empty())
+    {
+        blick->zuletzt = namen;
+        blick->seit = blick->uhr.Time();
+    }
+    if (blick->uhr.Time() - blick->seit < 300 && blick->uhr.Time() < 5000)
+        return G_SOURCE_CONTINUE;
+    blick->liste->namen = namen;
+    GtkWidget* filter = GtkSuchen(
+        auswahl, [](GtkWidget* w) { return GTK_IS_COMBO_BOX_TEXT(w) && gtk_widget_get_mapped(w); });
+    if (filter)
+        FilterBoxLesen(GTK_COMBO_BOX_TEXT(filter), *blick->liste);
+    else
+        ADD_FAILURE() << "the file dialog shows no filter box";
+    gtk_dialog_response(GTK_DIALOG(fenster), GTK_RESPONSE_CANCEL);
+    return G_SOURCE_REMOVE;
+}
+
+int ExpectDateiListe::OnInvoked(wxFileDialog* dlg) const
+{
+    ExpectFileDialog::OnInvoked(dlg);
+    // The user goes to the folder first.
+    dlg->SetDirectory(m_ordner);
+    auto* blick = new Hinsehen{dlg, m_liste, {}, {}, 0};
+    g_timeout_add_full(G_PRIORITY_DEFAULT, 10, ListeAnsehen, blick,
+                       [](gpointer daten) { delete static_cast<Hinsehen*>(daten); });
     return RovakTestHook::ECHT_ZEIGEN;
 }
 
@@ -264,6 +402,7 @@ TEST_P(DateiPageTest, TheDialogsChoiceIsStoredAndShownAtOnce)
 {
     TempOrdner ordner;
     ordner.Datei(wxS("route.txt"));
+    ordner.Datei(wxS("ROUTE.TXT"));
     ordner.Datei(wxS("route.gpx"));
     ordner.Datei(wxS("vorhanden"));
     wxFileName::Mkdir(ordner / wxS("a.b"));
@@ -275,12 +414,15 @@ TEST_P(DateiPageTest, TheDialogsChoiceIsStoredAndShownAtOnce)
         bool neu; // a name for a file that does not exist yet, typed in the dialog
     } faelle[] = {
         {"route.txt", "route.txt", false},
+        {"ROUTE.TXT", "ROUTE.TXT", false},
         {"route.gpx", "route.gpx", false},
         // A file picked without an extension is the file that is used.
         {"vorhanden", "vorhanden", false},
         {"neu", "neu.txt", true},
         {"a.b/neu", "a.b/neu.txt", true},
         {"neu.gpx", "neu.gpx", true},
+        // ".TXT" is an extension as well.
+        {"NEU.TXT", "NEU.TXT", true},
     };
 
     Lauf(
@@ -301,7 +443,6 @@ TEST_P(DateiPageTest, TheDialogsChoiceIsStoredAndShownAtOnce)
                                   ExpectDateiWahl(wxID_OK, ordner / fall.gewaehlt, &info));
                 }
                 EXPECT_EQ(U8(GetParam().dialogTitel), U8(info.title));
-                EXPECT_EQ("*.txt", U8(info.wildcard));
                 EXPECT_EQ("", U8(info.directory));
                 EXPECT_EQ("", U8(info.filename));
                 EXPECT_EQ(GetParam().dialogStil,
@@ -315,6 +456,27 @@ TEST_P(DateiPageTest, TheDialogsChoiceIsStoredAndShownAtOnce)
             }
         },
         DieSeite());
+}
+
+// A planner's export copied from Windows is often named in capitals. The
+// dialog lists .txt in any case as its one file type, and nothing else.
+TEST_P(DateiPageTest, TheDialogListsTxtInAnyCaseAsItsOneFileType)
+{
+    TempOrdner ordner;
+    for (const char* name : {"route.txt", "ROUTE.TXT", "Route.Txt", "route.csv"})
+        ordner.Datei(name);
+    DateiListe liste;
+    Lauf(
+        [&](WizardTreiber& t) {
+            wxTEST_DIALOG(t.Druecke(GetParam().buttonId), ExpectDateiListe(ordner.Pfad(), &liste));
+            EXPECT_EQ(DieSeite(), t.Seite());
+        },
+        DieSeite());
+    std::sort(liste.namen.begin(), liste.namen.end());
+    EXPECT_EQ((std::vector<std::string>{"ROUTE.TXT", "Route.Txt", "route.txt"}), liste.namen);
+    // Described as the toolkit describes "*.txt".
+    EXPECT_EQ((std::vector<std::string>{"Dateien (*.txt)"}), liste.typen);
+    EXPECT_EQ("Dateien (*.txt)", liste.gewaehlterTyp);
 }
 
 TEST_P(DateiPageTest, ACancelledDialogChangesNothing)

@@ -3,14 +3,21 @@
 // the process's language, so CTest runs these tests under locales that are
 // not German as well.
 
+#include "LocaleEinrichten.h"
 #include "RovakDeutscheKnoepfe.h"
 #include "RovakPageTest.h"
+#include "Sprachumgebung.h"
 
 #include <wx/button.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/stockitem.h>
+#include <wx/translation.h>
+#include <wx/utils.h>
 
 #include <gtk/gtk.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -111,6 +118,80 @@ TEST_F(RovakDeutscheKnoepfeTest, WizardUndAbbruchFrageZeigenDeutscheKnoepfe)
                   ExpectBox(wxID_YES).Optional());
     EXPECT_EQ(WizardTreiber::Ende::VomTreiberGeschlossen, ende);
     EXPECT_EQ((Texte{"Nein", "Ja"}), frage);
+}
+
+// Finds no catalogue, as on a machine without the toolkit's translations.
+class KeinKatalog : public wxTranslationsLoader
+{
+public:
+    wxMsgCatalog* LoadCatalog(const wxString&, const wxString&) override { return nullptr; }
+    wxArrayString GetAvailableTranslations(const wxString&) const override { return {}; }
+};
+
+// For its lifetime the toolkit's current translations are a set of their
+// own whose loader finds no catalogue; a locale initialised meanwhile keeps
+// them. Then the program locale's translations are current again: the
+// toolkit makes them current only when a locale that followed it ends, so
+// one is initialised (in "C", without catalogue) and ended at once.
+class OhneToolkitKatalog
+{
+public:
+    OhneToolkitKatalog() : m_vorher(wxTranslations::Get())
+    {
+        auto* ohne = new wxTranslations;
+        ohne->SetLoader(new KeinKatalog);
+        wxTranslations::Set(ohne);
+    }
+    ~OhneToolkitKatalog()
+    {
+        const std::string prozess = std::setlocale(LC_ALL, nullptr);
+        wxTranslations::Set(nullptr);
+        {
+            wxLogNull keinLog;
+            wxLocale zurueck;
+            zurueck.Init(wxEmptyString, "C", "C", false);
+        }
+        std::setlocale(LC_ALL, prozess.c_str());
+        EXPECT_EQ(m_vorher, wxTranslations::Get()) << "the program's translations are not back";
+    }
+    OhneToolkitKatalog(const OhneToolkitKatalog&) = delete;
+    OhneToolkitKatalog& operator=(const OhneToolkitKatalog&) = delete;
+
+private:
+    wxTranslations* m_vorher;
+};
+
+// On a German desktop whose toolkit lacks its German catalogue, GTK's own
+// German labels stay: the catalogue would only give its English originals.
+TEST_F(RovakDeutscheKnoepfeTest, OhneDenKatalogDesToolkitsBleibenGtksDeutscheKnoepfe)
+{
+    Sprachumgebung umgebung;
+    const std::string locpath = Sprachumgebung::OrdnerMitDeutsch();
+    if (locpath.empty())
+        GTEST_SKIP() << "localedef cannot make de_DE.UTF-8 here";
+    wxSetEnv("LOCPATH", locpath);
+    wxSetEnv("LANG", "de_DE.UTF-8");
+
+    std::string abbrechen;
+    Texte frage;
+    {
+        OhneToolkitKatalog ohneKatalog;
+        wxLocale locale;
+        LocaleEinrichten(locale);
+        ASSERT_STREQ("de_DE.UTF-8", std::setlocale(LC_MESSAGES, nullptr));
+        ASSERT_EQ("&Cancel", U8(wxGetStockLabel(wxID_CANCEL))) << "the toolkit found its catalogue";
+
+        // GTK gives a stock button its label when the button is made.
+        NeueSeiten();
+        wxTEST_DIALOG(Lauf([&](WizardTreiber& t) {
+            abbrechen = GtkKnopfText(t.Knopf(wxID_CANCEL));
+            wxTEST_DIALOG(t.Abbrechen(), ExpectEchteBox(wxID_NO, [&](wxMessageDialog* box) { frage = BoxKnoepfe(box); }));
+        }),
+                      ExpectBox(wxID_YES).Optional());
+    }
+    EXPECT_EQ("Abbrechen", abbrechen);
+    EXPECT_EQ((Texte{"Nein", "Ja"}), frage);
+    EXPECT_EQ("Ab&brechen", U8(wxGetStockLabel(wxID_CANCEL)));
 }
 
 struct BoxFall
