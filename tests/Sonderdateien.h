@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -111,6 +112,38 @@ inline bool MacheSonderdatei(Sonder art, const wxString& name, std::string& grun
     if (rc != 0)
         grund = std::strerror(errno);
     return rc == 0;
+}
+
+// The special entries the tests go through, by the name they report.
+struct Sonderfall
+{
+    const char* name;
+    Sonder art;
+};
+
+inline const Sonderfall SONDERFAELLE[] = {
+    {"FIFO", Sonder::Fifo}, {"device", Sonder::Geraet}, {"link to a FIFO", Sonder::VerweisAufFifo}};
+
+// One of them, made in `ordner`: its name, and the FIFO that a FifoWaechter
+// watches for it. Empty where this system refuses to make a device, the
+// only case a test may skip (it says so).
+struct Sonderdatei
+{
+    wxString name;
+    wxString fifo;
+};
+
+inline Sonderdatei MacheSonderdateiIn(const Sonderfall& fall, const wxString& ordner)
+{
+    const wxString name = ordner + wxString::Format("/sonder-%d", static_cast<int>(fall.art));
+    std::string grund;
+    if (!MacheSonderdatei(fall.art, name, grund))
+    {
+        EXPECT_EQ(Sonder::Geraet, fall.art) << grund;
+        std::cout << fall.name << " case skipped: " << grund << "\n";
+        return {};
+    }
+    return {name, fall.art == Sonder::VerweisAufFifo ? name + ".ziel" : name};
 }
 
 #endif

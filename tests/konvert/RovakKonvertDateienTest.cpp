@@ -295,24 +295,15 @@ TEST_F(KonvertDateien, SonderdateienWerdenWederGeoeffnetNochErsetzt)
 {
     wxLogNull stumm;
     SchreibBytes(Pfad("ein.txt"), "a\tb\tc\tNAME\te\tf\tg\t(4912345,0812345)\n");
-    const struct
-    {
-        const char* name;
-        Sonder art;
-    } faelle[] = {{"FIFO", Sonder::Fifo}, {"device", Sonder::Geraet}, {"link to a FIFO", Sonder::VerweisAufFifo}};
-    for (const auto& f : faelle)
+    for (const Sonderfall& f : SONDERFAELLE)
     {
         SCOPED_TRACE(f.name);
-        const wxString sonder = Pfad(wxString::Format("sonder-%d", static_cast<int>(f.art)));
-        std::string grund;
-        if (!MacheSonderdatei(f.art, sonder, grund))
-        {
-            ASSERT_EQ(Sonder::Geraet, f.art) << grund;
-            std::cout << "device case skipped: mknod refused (" << grund << ")\n";
+        const Sonderdatei d = MacheSonderdateiIn(f, m_ordner);
+        if (d.name.empty())
             continue;
-        }
+        const wxString& sonder = d.name;
+        const wxString& fifo = d.fifo;
         const Eintrag vorher = EintragVon(sonder);
-        const wxString fifo = f.art == Sonder::VerweisAufFifo ? sonder + ".ziel" : sonder;
         {
             FifoWaechter waechter(fifo);
             RovakKonvert k(Pfad("ein.txt"), sonder);
