@@ -2,9 +2,9 @@
 
 #include "RovakAusgabePage.h"
 #include "RovakExportDateiAuswahlPage.h"
-#include "RovakFortschrittsbalken.h"
 #include "RovakImportDateiAuswahlPage.h"
 #include "RovakKonvert.h"
+#include "RovakSeitenLayout.h"
 #include "RovakVersionsAuswahlPage.h"
 
 #include <wx/app.h>
@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <memory>
+#include <new>
 
 #include "BMP_Rovak.xpm"
 
@@ -79,16 +80,6 @@ struct WizardZerstoerer
     void operator()(wxWizard* wizard) const { wizard->Destroy(); }
 };
 
-// Shows `text` as it is, an "&" included. Most input lines hold none and
-// need no escaped copy, which costs a noticeable part of a long run.
-void ZeigeText(wxStaticText* ziel, const wxString& text)
-{
-    if (text.find('&') == wxString::npos)
-        ziel->SetLabel(text);
-    else
-        ziel->SetLabelText(text);
-}
-
 // Holds back the toolkit's log box while one of ours is up: the file layer
 // logs the cause of the same failure, and the box's own loop would show that
 // on top of ours. It follows once ours has been closed.
@@ -108,34 +99,42 @@ void ZeigeFehler(const wchar_t* text)
     wxMessageBox(text, L"Achtung", wxOK | wxICON_NONE, nullptr);
 }
 
+// Where the text of the summary ends. The summary ends in a line break, and
+// GTK gives the empty line after it the room of a line, which the status
+// line may take.
+int TextBis(const wxStaticText* zusammenfassung)
+{
+    const wxRect platz = zusammenfassung->GetRect();
+    const int zeilen = static_cast<int>(zusammenfassung->GetLabel().Freq('\n')) + 1;
+    return platz.GetBottom() + 1 - platz.height / zeilen;
+}
+
 const auto NEUZEICHNEN_ABSTAND = std::chrono::milliseconds(100);
 // A few frames of the screen.
 const auto ERSTE_ZEICHNUNG_HOECHSTENS = std::chrono::milliseconds(50);
 
-// Fitting the status line to every new text makes the toolkit measure the
-// text afresh, which costs many times more than converting the line, and
-// shows only when the line is drawn. While the loop runs, the status line
-// takes every text without that, and ZeigeFortschritt fits it before it is
-// drawn. The guard gives the status line its own behaviour back on every
-// way out of the loop.
-class OhneGroessenanpassung
+// While the loop runs, the status line and the bar hand GTK their state
+// only when the progress is drawn. The guard gives them their own
+// behaviour back on every way out of the loop.
+class NurBeimZeichnen
 {
 public:
-    explicit OhneGroessenanpassung(wxStaticText* text) : m_text(text)
+    NurBeimZeichnen(RovakStatuszeile* text, RovakLaufbalken* balken) : m_text(text), m_balken(balken)
     {
-        m_text->SetWindowStyleFlag(m_text->GetWindowStyleFlag() | wxST_NO_AUTORESIZE);
+        m_text->Sammeln(true);
+        m_balken->Sammeln(true);
     }
-    ~OhneGroessenanpassung()
+    ~NurBeimZeichnen()
     {
-        m_text->SetWindowStyleFlag(m_text->GetWindowStyleFlag() & ~wxST_NO_AUTORESIZE);
-        m_text->InvalidateBestSize();
-        m_text->SetSize(m_text->GetBestSize());
+        m_balken->Sammeln(false);
+        m_text->Sammeln(false);
     }
-    OhneGroessenanpassung(const OhneGroessenanpassung&) = delete;
-    OhneGroessenanpassung& operator=(const OhneGroessenanpassung&) = delete;
+    NurBeimZeichnen(const NurBeimZeichnen&) = delete;
+    NurBeimZeichnen& operator=(const NurBeimZeichnen&) = delete;
 
 private:
-    wxStaticText* m_text;
+    RovakStatuszeile* m_text;
+    RovakLaufbalken* m_balken;
 };
 
 // What the program has queued (CallAfter, posted events) waits while the
@@ -184,7 +183,7 @@ RovakFrame::RovakFrame(const wxString& titel)
     m_panel->SetBackgroundColour(*wxWHITE);
 
     m_zusammenfassung = new wxStaticText(m_panel, wxID_ANY, wxEmptyString, wxPoint(0, 5), wxDefaultSize, 0);
-    m_zeilenText = new wxStaticText(m_panel, wxID_ANY, wxEmptyString, wxPoint(0, 200), wxDefaultSize, 0);
+    m_zeilenText = new RovakStatuszeile(m_panel, wxPoint(0, 200));
     m_gauge = nullptr;
 }
 
@@ -231,6 +230,7 @@ void RovakFrame::OnStart(wxCommandEvent&)
         wxS("Importdatei:\n%s\n\nEingabeformat:\n%s\n\nAusgabeformat:\n%s\n\nExportdatei:\n%s\n"),
         importDatei, NameAus(EINGABE_NAMEN, eingabeFormat), NameAus(AUSGABE_NAMEN, ausgabeFormat),
         exportDatei));
+    Anordnen();
 
     if (!wxFileExists(importDatei))
         return;
@@ -238,7 +238,7 @@ void RovakFrame::OnStart(wxCommandEvent&)
     // not what the closed wizard left there.
     Zeichnen(true);
 
-    const auto konvert = std::make_unique<RovakKonvert>(importDatei, exportDatei);
+    auto konvert = std::make_unique<RovakKonvert>(importDatei, exportDatei);
     if (!konvert->OpenInput())
     {
         ZeigeFehler(L"Kann die Eingabedatei nicht öffnen");
@@ -251,32 +251,47 @@ void RovakFrame::OnStart(wxCommandEvent&)
     }
     const int zeilen = konvert->GetInputLineCount();
 
-    m_gauge = new RovakFortschrittsbalken(m_panel, zeilen, wxPoint(90, 230), wxSize(250, 30),
-                                          wxGA_HORIZONTAL | wxNO_BORDER);
+    m_gauge = new RovakLaufbalken(m_panel, zeilen, wxPoint(90, 230), wxSize(250, 30), wxGA_HORIZONTAL | wxNO_BORDER);
     m_gauge->SetBackgroundColour(*wxBLUE);
     m_gauge->SetForegroundColour(wxColour(wxS("YELLOW")));
+    Anordnen();
 
     {
-        const OhneGroessenanpassung schnell(m_zeilenText);
-        auto gezeichnet = std::chrono::steady_clock::now();
-        for (int i = 0; i < zeilen; ++i)
+        const NurBeimZeichnen sammeln(m_zeilenText, m_gauge);
+        try
         {
-            m_gauge->SetValue(i);
-            ZeigeText(m_zeilenText, konvert->GetStatus());
-            // The interval runs from the start of one drawing to the start
-            // of the next, so the screen follows the run in wall time.
-            const auto jetzt = std::chrono::steady_clock::now();
-            if (i == 0 || jetzt - gezeichnet >= NEUZEICHNEN_ABSTAND)
+            auto gezeichnet = std::chrono::steady_clock::now();
+            for (int i = 0; i < zeilen; ++i)
             {
-                gezeichnet = jetzt;
-                ZeigeFortschritt(i == 0);
+                m_gauge->SetValue(i);
+                m_zeilenText->SetLabelText(konvert->GetStatus());
+                // The interval runs from the start of one drawing to the start
+                // of the next, so the screen follows the run in wall time.
+                const auto jetzt = std::chrono::steady_clock::now();
+                if (i == 0 || jetzt - gezeichnet >= NEUZEICHNEN_ABSTAND)
+                {
+                    gezeichnet = jetzt;
+                    ZeigeFortschritt(i == 0);
+                }
+                konvert->ConvertLine(i);
             }
-            konvert->ConvertLine(i);
+        }
+        catch (const std::bad_alloc&)
+        {
+            // The output is collected in memory and may not fit. The run
+            // then ends as a failed write does, and what it took is given
+            // back before anything else, GTK's work included, needs memory.
+            konvert.reset();
         }
     }
 
-    konvert->CloseInput();
-    const bool geschrieben = konvert->WriteOutput();
+    // WriteOutput gives back what it cannot write and says so.
+    bool geschrieben = false;
+    if (konvert)
+    {
+        konvert->CloseInput();
+        geschrieben = konvert->WriteOutput();
+    }
     m_gauge->SetValue(0);
     m_zeilenText->SetLabelText(wxEmptyString);
     if (!geschrieben)
@@ -285,9 +300,26 @@ void RovakFrame::OnStart(wxCommandEvent&)
 
 void RovakFrame::ZeigeFortschritt(bool neuerBalken)
 {
-    m_zeilenText->InvalidateBestSize();
-    m_zeilenText->SetSize(m_zeilenText->GetBestSize());
+    m_zeilenText->Zeigen();
+    m_gauge->Zeigen();
     Zeichnen(neuerBalken);
+}
+
+void RovakFrame::Anordnen()
+{
+    // The status line holds one line of text, and is as tall when empty.
+    m_zeilenText->Move(0, NichtVor(200, TextBis(m_zusammenfassung)));
+    // The bar's room is kept from the summary on, so that the window has
+    // grown before the bar is first drawn.
+    const wxRect balken(wxPoint(90, NichtUnter(230, m_zeilenText)), wxSize(250, 30));
+    if (m_gauge)
+        m_gauge->SetSize(balken);
+    // Grows only: at the default font everything fits and the window keeps
+    // its size, and a size the user chose is not taken back.
+    const int hoehe = balken.GetBottom() + 1 + SEITEN_ABSTAND;
+    const wxSize innen = GetClientSize();
+    if (innen.y < hoehe)
+        SetClientSize(innen.x, hoehe);
 }
 
 void RovakFrame::Zeichnen(bool abwarten)

@@ -1,6 +1,9 @@
 #ifndef ROVAK_ROVAKFRAME_H
 #define ROVAK_ROVAKFRAME_H
 
+#include "RovakLaufbalken.h"
+#include "RovakStatuszeile.h"
+
 #include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/panel.h>
@@ -25,11 +28,15 @@ private:
     // Lets the toolkit draw what has changed, and nothing else; with
     // `abwarten` until the panel has been drawn once.
     void Zeichnen(bool abwarten);
+    // Keeps the fixed places of the summary, the status line and the bar
+    // where the font leaves room, else moves a control below the one above
+    // it; the window grows to hold the lowest.
+    void Anordnen();
 
     wxPanel* m_panel;
     wxStaticText* m_zusammenfassung;
-    wxStaticText* m_zeilenText;
-    wxGauge* m_gauge;
+    RovakStatuszeile* m_zeilenText;
+    RovakLaufbalken* m_gauge;
 
     // Lets the GUI tests look at the child windows above.
     friend struct RovakFrameZugriff;

@@ -1,8 +1,12 @@
-// The Start command over a 100,000-line route description, given as the GUI
-// tests give it (the real wizard in a running event loop, filled page by
-// page), against the converter's own whole run on the same file in the
-// same process. The counter verhaeltnis is the command's time over the
-// converter's. Needs a display: run it under xvfb-run where there is none.
+// The Start command as the GUI tests give it (the real wizard in a running
+// event loop, filled page by page), in the same process as what it is
+// measured against:
+// - over a 100,000-line route description, against the converter's own
+//   whole run on the same file;
+// - over a damaged input that holds one line of 10 MB, against a normal
+//   description of the same size.
+// The counter verhaeltnis is the first time over the second. Needs a
+// display: run it under xvfb-run where there is none.
 
 #include "BenchLaeufe.h"
 #include "Einstellungen.h"
@@ -21,10 +25,9 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
-#include <malloc.h>
+#include <random>
 #include <string>
 
 namespace
@@ -34,29 +37,50 @@ const int ZEILEN = 100000;
 wxString ordner;
 RovakFrame* frame = nullptr;
 
-// The small Reiseplaner description of the tests, its lines repeated until
-// there are ZEILEN of them: points, a point that is not valid, an empty
-// line and the lines that carry no point, in the planner's mix.
-wxString Eingabe()
+// The small Reiseplaner description of the tests, its lines repeated from
+// the first until there are `zeilen` of them and at least `bytes`: points,
+// a point that is not valid, an empty line and the lines that carry no
+// point, in the planner's mix.
+std::string Beschreibung(int zeilen, size_t bytes)
 {
     std::ifstream muster(ROVAK_TEST_DATA "/app/reiseplaner602.txt", std::ios::binary);
-    const std::string zeilen((std::istreambuf_iterator<char>(muster)), std::istreambuf_iterator<char>());
+    const std::string vorlage((std::istreambuf_iterator<char>(muster)), std::istreambuf_iterator<char>());
     std::string text;
     size_t anfang = 0;
-    for (int n = 0; n < ZEILEN; ++n)
+    for (int n = 0; n < zeilen || text.size() < bytes; ++n)
     {
-        size_t ende = zeilen.find("\r\n", anfang);
+        size_t ende = vorlage.find("\r\n", anfang);
         if (ende == std::string::npos)
         {
             anfang = 0;
-            ende = zeilen.find("\r\n");
+            ende = vorlage.find("\r\n");
         }
-        text.append(zeilen, anfang, ende + 2 - anfang);
+        text.append(vorlage, anfang, ende + 2 - anfang);
         anfang = ende + 2;
     }
-    const wxString name = ordner + "/beschreibung.txt";
-    std::ofstream(name.fn_str(), std::ios::binary) << text;
-    return name;
+    return text;
+}
+
+// A line of a damaged file: printable Latin-1 bytes in no order, "&"
+// among them, and no line break.
+std::string BeschaedigteZeile(size_t bytes)
+{
+    std::minstd_rand zufall(1);
+    std::uniform_int_distribution<int> zeichen(0x20, 0xff - 0x21);
+    std::string zeile(bytes, ' ');
+    for (char& c : zeile)
+    {
+        const int z = zeichen(zufall);
+        c = static_cast<char>(z < 0x7f ? z : z + 0x21);
+    }
+    return zeile;
+}
+
+wxString Datei(const char* name, const std::string& text)
+{
+    const wxString pfad = ordner + "/" + name;
+    std::ofstream(pfad.fn_str(), std::ios::binary) << text;
+    return pfad;
 }
 
 void Startbefehl(const StartEingaben& e)
@@ -67,42 +91,49 @@ void Startbefehl(const StartEingaben& e)
     StarteBefehl(frame, [&](WizardTreiber& t) { FuelleWizard(t, e); });
 }
 
-// Command and converter take turns within every iteration, after one run of
-// each that is not timed. The benchmark's time is the command's.
+// `gemessen` and `vergleich` take turns within every iteration, after one
+// run of each that is not timed; the order changes from one iteration to
+// the next. The benchmark's time is that of `gemessen`.
+template <typename Gemessen, typename Vergleich>
+void ImWechsel(benchmark::State& state, const char* name, Gemessen gemessen, const char* vergleichName,
+               Vergleich vergleich)
+{
+    gemessen();
+    vergleich();
+    double summe = 0;
+    double vergleichSumme = 0;
+    bool zuerst = true;
+    for (auto _ : state)
+    {
+        const double v1 = zuerst ? 0 : Sekunden(vergleich);
+        const double g = Sekunden(gemessen);
+        const double v2 = zuerst ? Sekunden(vergleich) : 0;
+        zuerst = !zuerst;
+        summe += g;
+        vergleichSumme += v1 + v2;
+        state.SetIterationTime(g);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters[std::string(name) + "_ms"] = 1000 * summe / n;
+    state.counters[std::string(vergleichName) + "_ms"] = 1000 * vergleichSumme / n;
+    state.counters["verhaeltnis"] = summe / vergleichSumme;
+}
+
 void StartGegenKonvertierung(benchmark::State& state)
 {
-    static const wxString eingabe = Eingabe();
+    static const wxString eingabe = Datei("beschreibung.txt", Beschreibung(ZEILEN, 0));
     const int art = static_cast<int>(state.range(0));
     const StartEingaben e{eingabe, PLANER_REISEPLANER_602, art, wxS("25"), ordner + "/start.txt"};
     const wxString ausgabe = ordner + "/konvert.txt";
-    // What the pages store, for the converter's own run.
-    const auto einstellen = [art] {
-        eingabeFormat = FORMAT_REISEPLANER_602;
-        ausgabeFormat = art;
-        wegepunkteProRoute = 25;
-    };
-
-    Startbefehl(e);
-    einstellen();
-    Konvertierung(eingabe, ausgabe);
-    double start = 0;
-    double konvertierung = 0;
-    bool startZuerst = true;
-    for (auto _ : state)
-    {
-        const double k1 = startZuerst ? 0 : Sekunden([&] { Konvertierung(eingabe, ausgabe); });
-        const double s = Sekunden([&] { Startbefehl(e); });
-        einstellen();
-        const double k2 = startZuerst ? Sekunden([&] { Konvertierung(eingabe, ausgabe); }) : 0;
-        startZuerst = !startZuerst;
-        start += s;
-        konvertierung += k1 + k2;
-        state.SetIterationTime(s);
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["start_ms"] = 1000 * start / n;
-    state.counters["konvertierung_ms"] = 1000 * konvertierung / n;
-    state.counters["verhaeltnis"] = start / konvertierung;
+    ImWechsel(
+        state, "start", [&] { Startbefehl(e); }, "konvertierung",
+        [&] {
+            // What the pages store.
+            eingabeFormat = FORMAT_REISEPLANER_602;
+            ausgabeFormat = art;
+            wegepunkteProRoute = 25;
+            Konvertierung(eingabe, ausgabe);
+        });
 }
 
 BENCHMARK(StartGegenKonvertierung)
@@ -111,6 +142,22 @@ BENCHMARK(StartGegenKonvertierung)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(6);
+
+// The damaged line lies between two lines of the planner, so that the
+// status line is given it.
+void LangeZeileGegenNormaleDatei(benchmark::State& state)
+{
+    const size_t BYTES = 10 * 1024 * 1024;
+    const std::string rand = Beschreibung(1, 0);
+    static const wxString lang = Datei("lang.txt", rand + BeschaedigteZeile(BYTES) + "\r\n" + rand);
+    static const wxString normal = Datei("normal.txt", Beschreibung(0, BYTES + 2 * rand.size() + 2));
+    const StartEingaben l{lang, PLANER_REISEPLANER_602, ART_TRACK, wxS("25"), ordner + "/lang-aus.txt"};
+    const StartEingaben n{normal, PLANER_REISEPLANER_602, ART_TRACK, wxS("25"), ordner + "/normal-aus.txt"};
+    ImWechsel(
+        state, "lange_zeile", [&] { Startbefehl(l); }, "normal", [&] { Startbefehl(n); });
+}
+
+BENCHMARK(LangeZeileGegenNormaleDatei)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 // The toolkit set up as for the GUI tests: no command line of its own.
 class BenchApp : public wxApp
@@ -129,8 +176,6 @@ int main(int argc, char** argv)
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 2;
 
-    // What the toolkit logs goes to stderr, not into boxes that would wait.
-    delete wxLog::SetActiveTarget(new wxLogStderr);
     // What the toolkit logs goes to stderr, not into boxes that would wait.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     ordner = wxFileName::CreateTempFileName("rovak-start-bench");

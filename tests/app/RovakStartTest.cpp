@@ -5,6 +5,7 @@
 #include "Bildschirm.h"
 #include "Dateibytes.h"
 #include "FensterHilfen.h"
+#include "HauptfensterTest.h"
 #include "LogSammler.h"
 #include "RovakFrameZugriff.h"
 #include "RovakPageTest.h"
@@ -20,7 +21,9 @@
 #include <wx/weakref.h>
 
 #include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -61,30 +64,9 @@ wxString Zusammenfassung(const wxString& eingabe, const wchar_t* format, const w
            wxS("\n\nAusgabeformat:\n") + art + wxS("\n\nExportdatei:\n") + ausgabe + wxS("\n");
 }
 
-class RovakStartTest : public testing::Test
+class RovakStartTest : public HauptfensterTest
 {
 protected:
-    void SetUp() override
-    {
-        wegepunkteProRoute = 25;
-        wxTEST_DIALOG(m_frame = new RovakFrame("Rovak"), ExpectBox(wxID_OK));
-        m_ref = m_frame;
-        m_frame->Show();
-        ASSERT_TRUE(WarteBis([this] { return m_frame->IsShownOnScreen(); }));
-    }
-
-    void TearDown() override
-    {
-        if (m_ref)
-            m_ref->Destroy();
-        EXPECT_TRUE(WarteBis([this] { return !m_ref; }));
-    }
-
-    WizardTreiber::Ende Start(const WizardTreiber::Skript& skript, const std::function<void()>& danach = {})
-    {
-        return StarteBefehl(m_frame, skript, danach);
-    }
-
     // Fills the pages and presses Finish; also checks that the main window
     // shows neither summary nor bar while the wizard is up.
     static void Fuelle(WizardTreiber& t, const Eingaben& e, RovakFrame* frame)
@@ -108,6 +90,8 @@ protected:
         EXPECT_EQ(bar->GetRange(), zeilen);
         EXPECT_EQ(bar->GetValue(), 0);
         EXPECT_EQ(U8(Z::ZeilenText(*m_frame)->GetLabelText()), "");
+        EXPECT_STREQ("", gtk_label_get_text(GTK_LABEL(Z::ZeilenText(*m_frame)->GetHandle())))
+            << "the screen still shows a line";
         EXPECT_FALSE(Z::ZeilenText(*m_frame)->HasFlag(wxST_NO_AUTORESIZE));
     }
 
@@ -127,9 +111,6 @@ protected:
 
     size_t PanelKinder() const { return Z::Panel(*m_frame)->GetChildren().size(); }
 
-    RovakFrame* m_frame = nullptr;
-    wxWeakRef<RovakFrame> m_ref;
-    TempOrdner m_ordner;
     // The summary and the status line.
     const size_t m_panelKinder = 2;
 };
@@ -654,11 +635,15 @@ protected:
     {
         int wert;
         int bereich;
-        wxString status;
-        wxSize groesse;  // of the status line
+        wxString status;   // the status line's text
+        wxString gezeigt;  // what GTK's label holds of it
+        wxSize groesse;    // of the status line
+        int textBreite;    // of what GTK lays out, in pixels
+        int raum;          // from the status line to the panel's right edge
         bool operator==(const Stand& o) const
         {
-            return wert == o.wert && bereich == o.bereich && status == o.status && groesse == o.groesse;
+            return wert == o.wert && bereich == o.bereich && status == o.status && gezeigt == o.gezeigt &&
+                   groesse == o.groesse && textBreite == o.textBreite && raum == o.raum;
         }
     };
 
@@ -686,7 +671,16 @@ protected:
         }
         m_imLauf = true;
         wxStaticText* status = Z::ZeilenText(*m_frame);
-        const Stand stand{bar->GetValue(), bar->GetRange(), status->GetLabelText(), status->GetSize()};
+        GtkLabel* label = GTK_LABEL(status->GetHandle());
+        int textBreite = 0;
+        pango_layout_get_pixel_size(gtk_label_get_layout(label), &textBreite, nullptr);
+        const Stand stand{bar->GetValue(),
+                          bar->GetRange(),
+                          status->GetLabelText(),
+                          wxString::FromUTF8(gtk_label_get_text(label)),
+                          status->GetSize(),
+                          textBreite,
+                          Z::Panel(*m_frame)->GetClientSize().x - status->GetPosition().x};
         if (m_staende.empty() || !(m_staende.back() == stand))
             m_staende.push_back(stand);
         if (m_beimZeichnen)
@@ -713,26 +707,183 @@ TEST_F(StartAnzeigeTest, TheBarAndTheStatusLineFollowTheLines)
     PruefeFertig(e, "reiseplaner602-wegepunkte.txt", 9);
 
     // Line i is converted while the bar stands at i and the status line
-    // shows the line before it: nothing for lines 0 and 1, never the last.
-    // The status line is drawn as large as its text, the size it takes by
-    // itself when given that text outside a run.
+    // shows the line before it, the whole line: nothing for lines 0 and 1,
+    // never the last. The status line is drawn as large as its text, the
+    // size it takes by itself when given that text outside a run.
     wxStaticText* status = Z::ZeilenText(*m_frame);
-    std::vector<Stand> erwartet;
-    for (int i = 0; i < 9; ++i)
-    {
-        status->SetLabelText(i < 2 ? wxString() : zeilen[i - 1]);
-        erwartet.push_back({i, 9, status->GetLabelText(), status->GetSize()});
-    }
-    status->SetLabelText(wxString());
-    ASSERT_EQ(erwartet.size(), m_staende.size());
-    for (size_t i = 0; i < erwartet.size(); ++i)
+    ASSERT_EQ(9u, m_staende.size());
+    for (size_t i = 0; i < m_staende.size(); ++i)
     {
         SCOPED_TRACE(i);
-        EXPECT_EQ(erwartet[i].wert, m_staende[i].wert);
-        EXPECT_EQ(erwartet[i].bereich, m_staende[i].bereich);
-        EXPECT_EQ(U8(erwartet[i].status), U8(m_staende[i].status));
-        EXPECT_EQ(erwartet[i].groesse, m_staende[i].groesse) << "the status line is not fitted to its text";
+        const wxString zeile = i < 2 ? wxString() : zeilen[i - 1];
+        status->SetLabelText(zeile);
+        EXPECT_EQ(static_cast<int>(i), m_staende[i].wert);
+        EXPECT_EQ(9, m_staende[i].bereich);
+        EXPECT_EQ(U8(zeile), U8(m_staende[i].status));
+        EXPECT_EQ(U8(zeile), U8(m_staende[i].gezeigt)) << "the screen shows another text";
+        EXPECT_EQ(status->GetSize(), m_staende[i].groesse) << "the status line is not fitted to its text";
     }
+    status->SetLabelText(wxString());
+}
+
+// Lines far longer than any window, as in a damaged file: the status line
+// shows the start of each, as far as the window reaches, and what GTK is
+// given of it does not grow with the line. The lines carry no point, so
+// the file is the one the run writes without them.
+TEST_F(StartAnzeigeTest, ALongLineShowsItsStartAsFarAsTheWindowReaches)
+{
+    // Latin-1, with an "&" in every piece and no tab.
+    const std::string stueck = "Stra\xdf" "e & \xc4" "cker \xfc" "ber Br\xfc" "cken; ";
+    std::string lang;
+    while (lang.size() < 300000)
+        lang += stueck;
+    const std::string kurz = lang.substr(0, 30000);
+    // Lines 2 and 4, shown while lines 3 and 5 are converted.
+    const std::string planer = Bytes(DATEN + "reiseplaner602.txt");
+    const size_t nachZeile1 = planer.find("\r\n", planer.find("\r\n") + 2) + 2;
+    const size_t nachZeile2 = planer.find("\r\n", nachZeile1) + 2;
+    const std::string bytes = planer.substr(0, nachZeile1) + kurz + "\r\n" +
+                              planer.substr(nachZeile1, nachZeile2 - nachZeile1) + lang + "\r\n" +
+                              planer.substr(nachZeile2);
+    const Eingaben e{m_ordner / wxS("beschaedigt.txt"), PLANER_REISEPLANER_602, ART_TRACK, wxS("25"),
+                     m_ordner / wxS("a.txt")};
+    SchreibBytes(e.eingabe, bytes);
+    const std::vector<wxString> zeilen = Zeilen(e.eingabe);
+    ASSERT_EQ(11u, zeilen.size());
+    ASSERT_EQ(kurz.size(), zeilen[2].length());
+    ASSERT_EQ(lang.size(), zeilen[4].length());
+
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, BeobachteterLauf(e));
+    PruefeFertig(e, "reiseplaner602-track.txt", 11);
+
+    std::vector<wxString> gezeigt;
+    for (int zeile : {2, 4})
+    {
+        SCOPED_TRACE(zeile);
+        const auto stand = std::find_if(m_staende.begin(), m_staende.end(),
+                                        [&](const Stand& s) { return s.wert == zeile + 1; });
+        ASSERT_NE(stand, m_staende.end());
+        EXPECT_TRUE(stand->status == zeilen[zeile]) << "the status line does not hold the line";
+        EXPECT_TRUE(zeilen[zeile].StartsWith(stand->gezeigt)) << "GTK shows another text";
+        // As wide as the whole line would be within the window: the text
+        // and the status line reach past its right edge.
+        EXPECT_GE(stand->textBreite, stand->raum);
+        EXPECT_GE(stand->groesse.x, stand->raum);
+        EXPECT_LE(stand->gezeigt.length(), 4000u) << "GTK lays out more than any window shows";
+        gezeigt.push_back(stand->gezeigt);
+    }
+    ASSERT_EQ(2u, gezeigt.size());
+    EXPECT_EQ(gezeigt[0].length(), gezeigt[1].length()) << "what GTK is given depends on the line's length";
+    EXPECT_TRUE(gezeigt[0] == gezeigt[1]);
+}
+
+// A control's place as GTK gave it, in the pixels of `bezug`.
+wxRect GtkRechteck(wxWindow* control, wxWindow* bezug)
+{
+    GtkWidget* widget = GTK_WIDGET(control->GetHandle());
+    int x = 0, y = 0;
+    EXPECT_TRUE(gtk_widget_translate_coordinates(widget, GTK_WIDGET(bezug->GetHandle()), 0, 0, &x, &y));
+    GtkAllocation platz;
+    gtk_widget_get_allocation(widget, &platz);
+    return wxRect(x, y, platz.width, platz.height);
+}
+
+// How far down a label's lines of text reach in it, not counting the empty
+// line GTK keeps after a final line break.
+int TextBis(wxStaticText* text)
+{
+    GtkLabel* label = GTK_LABEL(text->GetHandle());
+    int x = 0, y = 0;
+    gtk_label_get_layout_offsets(label, &x, &y);
+    GtkAllocation platz;
+    gtk_widget_get_allocation(GTK_WIDGET(label), &platz);
+    int bis = 0;
+    PangoLayoutIter* zeile = pango_layout_get_iter(gtk_label_get_layout(label));
+    do
+    {
+        PangoRectangle logisch;
+        pango_layout_iter_get_line_extents(zeile, nullptr, &logisch);
+        if (pango_layout_iter_get_line_readonly(zeile)->length > 0)
+            bis = PANGO_PIXELS_CEIL(logisch.y + logisch.height);
+    } while (pango_layout_iter_next_line(zeile));
+    pango_layout_iter_free(zeile);
+    return y - platz.y + bis;
+}
+
+// A label is drawn cut where GTK gave it less room than its text needs.
+void PruefeUngeschnitten(wxStaticText* text)
+{
+    GtkWidget* widget = GTK_WIDGET(text->GetHandle());
+    GtkRequisition braucht;
+    gtk_widget_get_preferred_size(widget, &braucht, nullptr);
+    GtkAllocation hat;
+    gtk_widget_get_allocation(widget, &hat);
+    EXPECT_GE(hat.height, braucht.height) << "cuts \"" << gtk_label_get_text(GTK_LABEL(widget)) << "\"";
+}
+
+// The summary, the status line and the bar as GTK lays them out: at their
+// fixed places where the font leaves room, else 5 px below the control
+// above; none cut or covering another, all within the panel, and the
+// panel and the status bar within the window.
+void PruefeAnordnung(RovakFrame* frame)
+{
+    wxPanel* panel = Z::Panel(*frame);
+    wxStaticText* zusammenfassung = Z::Zusammenfassung(*frame);
+    wxStaticText* status = Z::ZeilenText(*frame);
+    const wxRect text = GtkRechteck(zusammenfassung, panel);
+    const wxRect zeile = GtkRechteck(status, panel);
+    const wxRect balken = GtkRechteck(Z::Gauge(*frame), panel);
+    const int textBis = text.y + TextBis(zusammenfassung);
+    const int zeileBis = zeile.GetBottom() + 1;
+    EXPECT_EQ(0, text.x);
+    EXPECT_EQ(5, text.y);
+    EXPECT_EQ(0, zeile.x);
+    EXPECT_EQ(textBis <= 200 ? 200 : textBis + 5, zeile.y) << "the summary's text ends at " << textBis;
+    EXPECT_EQ(90, balken.x);
+    EXPECT_EQ(zeileBis <= 230 ? 230 : zeileBis + 5, balken.y) << "the status line ends at " << zeileBis;
+    EXPECT_EQ(250, balken.width);
+    EXPECT_EQ(30, balken.height);
+    EXPECT_LE(textBis, zeile.y) << "the status line covers the summary";
+    EXPECT_LE(textBis, balken.y) << "the bar covers the summary";
+    EXPECT_FALSE(zeile.Intersects(balken)) << "the bar covers the status line";
+    PruefeUngeschnitten(zusammenfassung);
+    PruefeUngeschnitten(status);
+
+    const wxRect innen = GtkRechteck(panel, frame);
+    const wxRect leiste = GtkRechteck(frame->GetStatusBar(), frame);
+    const int fensterHoehe = gdk_window_get_height(gtk_widget_get_window(GTK_WIDGET(frame->GetHandle())));
+    EXPECT_LE(balken.GetBottom() + 1, innen.height) << "the bar is cut";
+    EXPECT_LE(innen.GetBottom() + 1, leiste.y) << "the status bar covers the panel";
+    EXPECT_LE(leiste.GetBottom() + 1, fensterHoehe) << "the status bar is cut";
+    if (zeile.y == 200 && balken.y == 230)
+    {
+        EXPECT_EQ(wxSize(450, 350), frame->GetSize()) << "the window changed its size where all fits";
+    }
+}
+
+// With long names in the summary, during the run (a line in the status
+// line) and after it; run again under large GTK fonts.
+TEST_F(StartAnzeigeTest, TheWindowHoldsItsControlsWithoutOverlapsAtAnyFont)
+{
+    const wxString eingabe =
+        m_ordner / wxString::FromUTF8("Routenbeschreibung Karlsruhe - Heidelberg über die Bergstraße & zurück.txt");
+    ASSERT_TRUE(wxCopyFile(DATEN + "reiseplaner602.txt", eingabe));
+    const Eingaben e{eingabe, PLANER_REISEPLANER_602, ART_WEGEPUNKTE, wxS("25"),
+                     m_ordner / wxString::FromUTF8("Wegepunkte für das GPS-Gerät, Karlsruhe - Heidelberg.txt")};
+    int geprueft = 0;
+    m_beimZeichnen = [&] {
+        if (Z::ZeilenText(*m_frame)->GetLabelText().empty())
+            return;
+        SCOPED_TRACE(testing::Message() << "line " << Z::Gauge(*m_frame)->GetValue());
+        PruefeAnordnung(m_frame);
+        ++geprueft;
+    };
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, BeobachteterLauf(e));
+    PruefeFertig(e, "reiseplaner602-wegepunkte.txt", 9);
+    EXPECT_GT(geprueft, 0) << "no drawing with a line in the status line";
+    PruefeZusammenfassung(e, REISEPLANER, L"Wegepunkte");
+    SCOPED_TRACE("after the run");
+    PruefeAnordnung(m_frame);
 }
 
 // The summary is drawn before the input is read, so that a long read shows

@@ -7,7 +7,7 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
-void FuelleWizard(WizardTreiber& t, const StartEingaben& e)
+void FuelleWizard(WizardTreiber& t, const StartEingaben& e, const std::function<void()>& vorFertig)
 {
     Control<wxTextCtrl>(t.Seite(), 2)->SetValue(e.eingabe);
     ASSERT_TRUE(t.Weiter());
@@ -17,6 +17,8 @@ void FuelleWizard(WizardTreiber& t, const StartEingaben& e)
     Control<wxTextCtrl>(t.Seite(), 3)->SetValue(e.anzahl);
     ASSERT_TRUE(t.Weiter());
     Control<wxTextCtrl>(t.Seite(), 2)->SetValue(e.ausgabe);
+    if (vorFertig)
+        vorFertig();
     ASSERT_TRUE(t.Fertigstellen());
     EXPECT_FALSE(t.Offen());
 }

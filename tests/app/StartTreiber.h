@@ -37,8 +37,9 @@ struct StartEingaben
     wxString ausgabe;
 };
 
-// Fills the four pages in turn, from the first, and presses Finish.
-void FuelleWizard(WizardTreiber& t, const StartEingaben& e);
+// Fills the four pages in turn, from the first, and presses Finish; runs
+// `vorFertig`, if given, just before Finish.
+void FuelleWizard(WizardTreiber& t, const StartEingaben& e, const std::function<void()>& vorFertig = {});
 
 // Gives command 101 from inside a running event loop, as the menu does, and
 // runs `skript` in its wizard; `danach` runs as soon as the command has
