@@ -7,7 +7,7 @@
 Eintragsart ArtDesEintrags(const wxString& name)
 {
     wxStructStat st;
-    if (name.empty() || wxLstat(name, &st) != 0)
+    if (wxLstat(name, &st) != 0)
         return Eintragsart::Keiner;
     if (wxStat(name, &st) != 0)
         return Eintragsart::VerwaisterVerweis;

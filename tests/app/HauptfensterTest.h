@@ -46,4 +46,16 @@ protected:
     TempOrdner m_ordner;
 };
 
+// One of the Start command's error boxes: the text, "Achtung", one OK
+// button and no icon.
+inline void PruefeFehlerbox(const BoxInfo& box, const wchar_t* meldung, RovakFrame* frame)
+{
+    EXPECT_EQ(U8(box.message), U8(meldung));
+    EXPECT_EQ(U8(box.caption), "Achtung");
+    EXPECT_EQ(BoxArt(box), wxOK | wxICON_NONE);
+    // Asked for without a parent; GTK hangs such a box on the application's
+    // top window, never on the wizard.
+    EXPECT_TRUE(box.parent == nullptr || box.parent == frame);
+}
+
 #endif

@@ -2,6 +2,7 @@
 // and devices, names of the file system's full length, and an input too
 // large for the memory the process may take.
 
+#include "Adressraum.h"
 #include "Dateibytes.h"
 #include "HauptfensterTest.h"
 #include "RovakFrameZugriff.h"
@@ -21,7 +22,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -54,13 +54,6 @@ protected:
     size_t Dateien() const { return DateienIn(m_ordner.Pfad()); }
 };
 
-void PruefeBox(const BoxInfo& box, const wchar_t* meldung)
-{
-    EXPECT_EQ(U8(meldung), U8(box.message));
-    EXPECT_EQ("Achtung", U8(box.caption));
-    EXPECT_EQ(wxOK | wxICON_NONE, BoxArt(box));
-}
-
 // Named as the output, a FIFO or a device brings the overwrite question;
 // after Yes the run refuses it, without blocking, and it stays as it was.
 // As the input it ends the run without a word, as a missing file does.
@@ -90,7 +83,7 @@ TEST_F(StartDateienTest, FifosAndDevicesAreNeitherReadNorReplaced)
             EXPECT_EQ(U8(L"Eine Datei mit diesem Namen existiert bereits\n"
                          L"Soll diese Datei wirklich überschrieben werden?"),
                       U8(frage.message));
-            PruefeBox(box, AUSGABE_OEFFNEN);
+            PruefeFehlerbox(box, AUSGABE_OEFFNEN, m_frame);
             EXPECT_EQ(Z::Gauge(*m_frame), nullptr);
         }
         {
@@ -131,28 +124,10 @@ TEST_F(StartDateienTest, TheLongestNameIsWrittenLikeAShortOne)
 const char* const KIND_FALL = "ROVAK_SPEICHER_FALL";
 const char* const KIND_ORDNER = "ROVAK_SPEICHER_ORDNER";
 
-size_t Adressraum()
-{
-    std::ifstream statm("/proc/self/statm");
-    size_t seiten = 0;
-    statm >> seiten;
-    return seiten * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
-
+// Room for `frei` bytes more than the process has mapped now.
 bool Begrenzen(size_t frei)
 {
-    rlimit r{};
-    getrlimit(RLIMIT_AS, &r);
-    r.rlim_cur = Adressraum() + frei;
-    return setrlimit(RLIMIT_AS, &r) == 0;
-}
-
-void Entgrenzen()
-{
-    rlimit r{};
-    getrlimit(RLIMIT_AS, &r);
-    r.rlim_cur = r.rlim_max;
-    setrlimit(RLIMIT_AS, &r);
+    return AdressraumBegrenzen(Adressraum() + frei);
 }
 
 const size_t MB = 1024 * 1024;
@@ -186,7 +161,7 @@ TEST_F(StartDateienTest, SpeicherKind)
     {
         // Room for about six times the file; reading it takes more than eight.
         wxTEST_DIALOG(Lauf(e, [&] { ASSERT_TRUE(Begrenzen(400 * MB)); }), ExpectBox(wxID_OK, &box));
-        PruefeBox(box, EINGABE_OEFFNEN);
+        PruefeFehlerbox(box, EINGABE_OEFFNEN, m_frame);
         EXPECT_FALSE(wxFileExists(ausgabe)) << "the output was touched";
     }
     else
@@ -208,7 +183,7 @@ TEST_F(StartDateienTest, SpeicherKind)
         wxTEST_DIALOG(Lauf(e), ExpectBox(wxID_OK, &box));
         Z::Panel(*m_frame)->Unbind(wxEVT_PAINT, beimZeichnen);
         ASSERT_TRUE(begrenzt) << "the loop was never drawn";
-        PruefeBox(box, AUSGABE_SCHREIBEN);
+        PruefeFehlerbox(box, AUSGABE_SCHREIBEN, m_frame);
         ASSERT_TRUE(wxFileExists(ausgabe));
         EXPECT_EQ(0u, LiesBytes(ausgabe).size()) << "a half file took the output's place";
         EXPECT_EQ(2u, DateienIn(ordner)) << "a temporary file was left behind";
@@ -222,7 +197,7 @@ TEST_F(StartDateienTest, SpeicherKind)
     EXPECT_EQ(WizardTreiber::Ende::Fertig,
               Lauf({DATEN + "reiseplaner602.txt", PLANER_REISEPLANER_602, ART_TRACK, wxS("25"), klein}));
     EXPECT_EQ(LiesBytes(DATEN + "reiseplaner602-track.txt"), LiesBytes(klein));
-    Entgrenzen();
+    AdressraumFreigeben();
 }
 
 // Runs SpeicherKind in a child process of this program, with `fall`, and

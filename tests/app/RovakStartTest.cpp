@@ -429,16 +429,6 @@ ExpectBoxMitBlick UnsereBox(BoxInfo* box, bool* offen, const std::function<void(
     });
 }
 
-void PruefeFehlerbox(const BoxInfo& box, const wchar_t* meldung, RovakFrame* frame)
-{
-    EXPECT_EQ(U8(box.message), U8(meldung));
-    EXPECT_EQ(U8(box.caption), "Achtung");
-    EXPECT_EQ(BoxArt(box), wxOK | wxICON_NONE);
-    // Asked for without a parent; GTK hangs such a box on the application's
-    // top window, never on the wizard.
-    EXPECT_TRUE(box.parent == nullptr || box.parent == frame);
-}
-
 enum class Fehler
 {
     OhneLeserecht,

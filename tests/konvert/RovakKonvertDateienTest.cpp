@@ -1,6 +1,7 @@
 // The converter's file handling: reading whole files into lines, creating
 // and writing the output, the status text, and failures that lose nothing.
 
+#include "Adressraum.h"
 #include "Dateibytes.h"
 #include "Sonderdateien.h"
 #include "RovakKonvert.h"
@@ -378,15 +379,6 @@ TEST_F(KonvertDateien, LangeNamenUndEinMisslungenesUmbenennen)
     EXPECT_EQ(eingabe, LiesBytes(Pfad("ein.txt")));
 }
 
-// The address space the process has mapped now.
-size_t Adressraum()
-{
-    std::ifstream statm("/proc/self/statm");
-    size_t seiten = 0;
-    statm >> seiten;
-    return seiten * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
-
 // An input too large for the memory left: OpenInput says false instead of
 // ending the program, and gives back what it had taken. Run in a child
 // process, whose address space is limited.
@@ -411,10 +403,7 @@ TEST_F(KonvertDateien, ZuWenigSpeicherBeimLesenMeldetFalsch)
     ASSERT_NE(-1, kind);
     if (kind == 0)
     {
-        rlimit r{};
-        getrlimit(RLIMIT_AS, &r);
-        r.rlim_cur = grenze;
-        if (setrlimit(RLIMIT_AS, &r) != 0)
+        if (!AdressraumBegrenzen(grenze))
             _exit(10);
         wxLogNull stumm;
         try
