@@ -111,7 +111,7 @@ int TextBis(const wxStaticText* zusammenfassung)
 
 const auto NEUZEICHNEN_ABSTAND = std::chrono::milliseconds(100);
 // A few frames of the screen.
-const auto ERSTE_ZEICHNUNG_HOECHSTENS = std::chrono::milliseconds(50);
+const auto ZEICHNUNG_HOECHSTENS = std::chrono::milliseconds(50);
 
 // While the loop runs, the status line and the bar hand GTK their state
 // only when the progress is drawn. The guard gives them their own
@@ -236,7 +236,7 @@ void RovakFrame::OnStart(wxCommandEvent&)
         return;
     // A long input takes seconds to read: the summary is on screen by then,
     // not what the closed wizard left there.
-    Zeichnen(true);
+    Zeichnen();
 
     auto konvert = std::make_unique<RovakKonvert>(importDatei, exportDatei);
     if (!konvert->OpenInput())
@@ -271,7 +271,7 @@ void RovakFrame::OnStart(wxCommandEvent&)
                 if (i == 0 || jetzt - gezeichnet >= NEUZEICHNEN_ABSTAND)
                 {
                     gezeichnet = jetzt;
-                    ZeigeFortschritt(i == 0);
+                    ZeigeFortschritt();
                 }
                 konvert->ConvertLine(i);
             }
@@ -298,11 +298,11 @@ void RovakFrame::OnStart(wxCommandEvent&)
         ZeigeFehler(L"Kann die Ausgabedatei nicht schreiben");
 }
 
-void RovakFrame::ZeigeFortschritt(bool neuerBalken)
+void RovakFrame::ZeigeFortschritt()
 {
     m_zeilenText->Zeigen();
     m_gauge->Zeigen();
-    Zeichnen(neuerBalken);
+    Zeichnen();
 }
 
 void RovakFrame::Anordnen()
@@ -322,7 +322,7 @@ void RovakFrame::Anordnen()
         SetClientSize(innen.x, hoehe);
 }
 
-void RovakFrame::Zeichnen(bool abwarten)
+void RovakFrame::Zeichnen()
 {
     // Drawing on GTK needs the toolkit's own loop, which here may handle
     // nothing but drawing and window changes: input stays queued for
@@ -331,22 +331,18 @@ void RovakFrame::Zeichnen(bool abwarten)
     if (!schleife)
         return;
     const WartendeEreignisseAnhalten warten;
-    if (!abwarten)
-    {
-        schleife->YieldFor(wxEVT_CATEGORY_UI);
-        return;
-    }
 
-    // GTK draws a window at most once per frame of the screen, and the
-    // window has often just been drawn when the wizard closed; what has
-    // changed waits for the next frame instead of the next interval.
+    // GTK draws a window at most once per frame of the screen, and on a
+    // busy machine that frame may come later than one pass of the loop:
+    // what has changed waits for it instead of for the next interval, or
+    // for none when the run ends first.
     bool gezeichnet = false;
     const auto merken = [&gezeichnet](wxPaintEvent& ereignis) {
         gezeichnet = true;
         ereignis.Skip();
     };
     m_panel->Bind(wxEVT_PAINT, merken);
-    const auto bis = std::chrono::steady_clock::now() + ERSTE_ZEICHNUNG_HOECHSTENS;
+    const auto bis = std::chrono::steady_clock::now() + ZEICHNUNG_HOECHSTENS;
     schleife->YieldFor(wxEVT_CATEGORY_UI);
     while (!gezeichnet && m_panel->IsShownOnScreen() && std::chrono::steady_clock::now() < bis)
     {

@@ -22,12 +22,12 @@ public:
     void OnStart(wxCommandEvent& event);
 
 private:
-    // Puts the bar and the status line on screen while a conversion runs;
-    // a new bar is waited for until it has been drawn.
-    void ZeigeFortschritt(bool neuerBalken);
-    // Lets the toolkit draw what has changed, and nothing else; with
-    // `abwarten` until the panel has been drawn once.
-    void Zeichnen(bool abwarten);
+    // Puts the bar and the status line on screen while a conversion runs,
+    // and waits until GTK has drawn them.
+    void ZeigeFortschritt();
+    // Lets the toolkit draw what has changed, and nothing else, until the
+    // panel has been drawn once or a few frames have passed.
+    void Zeichnen();
     // Keeps the fixed places of the summary, the status line and the bar
     // where the font leaves room, else moves a control below the one above
     // it; the window grows to hold the lowest.

@@ -5,12 +5,16 @@
 
 #include <wx/stattext.h>
 
+#include <unordered_map>
+
 // The status line of a conversion, which shows the input line last
 // converted, an "&" in it as it is. GTK lays out the whole text of a label
 // whenever it is given one: for the line of a damaged file, megabytes long,
 // that takes many seconds and hundreds of megabytes. The status line keeps
 // every text it is given, but hands GTK only its start, as much as the
-// window can show.
+// window can show. Characters that GTK draws without width (a soft hyphen,
+// say) take no room, so a damaged line of thousands of them still shows
+// the text behind them.
 class RovakStatuszeile : public RovakVerzoegerteAnzeige<wxStaticText>
 {
 public:
@@ -27,8 +31,14 @@ public:
 private:
     // Fits the status line to the text it hands GTK.
     void Uebergeben() override;
+    // How many characters from the start hold `sichtbare` that GTK draws
+    // with a width.
+    size_t Umfasst(size_t sichtbare);
+    bool HatBreite(wxUniChar zeichen);
 
     wxString m_text;
+    // Whether GTK draws a character with a width, by its code.
+    std::unordered_map<wxUniChar::value_type, bool> m_breite;
 };
 
 #endif

@@ -53,7 +53,7 @@ void Lege(GdkEventType art, GdkWindow* ziel, const GdkKeymapKey& taste, guint ke
 }
 }
 
-void TasteInWarteschlange(wxWindow* fenster, unsigned keyval, bool strg)
+void TasteInWarteschlange(wxWindow* fenster, unsigned keyval, bool strg, bool alt)
 {
     GtkWidget* oben = GTK_WIDGET(wxGetTopLevelParent(fenster)->GetHandle());
     GdkWindow* ziel = gtk_widget_get_window(oben);
@@ -63,7 +63,7 @@ void TasteInWarteschlange(wxWindow* fenster, unsigned keyval, bool strg)
         !gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_window_get_display(ziel)), keyval,
                                            &tasten, &anzahl))
         return;
-    const guint zustand = strg ? GDK_CONTROL_MASK : 0;
+    const guint zustand = (strg ? GDK_CONTROL_MASK : 0) | (alt ? GDK_MOD1_MASK : 0);
     Lege(GDK_KEY_PRESS, ziel, tasten[0], keyval, zustand);
     Lege(GDK_KEY_RELEASE, ziel, tasten[0], keyval, zustand);
     g_free(tasten);

@@ -23,7 +23,10 @@ Bildausschnitt Bildschirmbild(wxWindow* fenster);
 
 // Puts a key press and its release for the top-level window of `fenster`
 // into GTK's event queue, as the X server would deliver them: `keyval` is a
-// GDK key value (GDK_KEY_s), `strg` adds the Control key.
-void TasteInWarteschlange(wxWindow* fenster, unsigned keyval, bool strg);
+// GDK key value (GDK_KEY_s), `strg` adds the Control key, `alt` the Alt key.
+// Unlike keys sent through the X server, they reach the window whichever
+// window has the X server's input focus, also one of another test program
+// on the same display.
+void TasteInWarteschlange(wxWindow* fenster, unsigned keyval, bool strg, bool alt = false);
 
 #endif

@@ -1,3 +1,4 @@
+#include "Bildschirm.h"
 #include "FensterHilfen.h"
 #include "RovakFrameZugriff.h"
 #include "RovakKonvert.h"
@@ -9,7 +10,7 @@
 #include <wx/menu.h>
 #include <wx/regex.h>
 #include <wx/statusbr.h>
-#include <wx/uiaction.h>
+#include <gdk/gdkkeysyms.h>
 #include <wx/weakref.h>
 
 #include <vector>
@@ -188,14 +189,13 @@ TEST_F(RovakFrameTest, StrgSUndAltF4SendenIhreBefehle)
     // Bound handlers run before the event table; not skipping keeps the
     // window open for the second key.
     m_frame->Bind(wxEVT_MENU, [&](wxCommandEvent& e) { befehle.push_back(e.GetId()); });
-    m_frame->Raise();
-    m_frame->SetFocus();
-    ASSERT_TRUE(WarteBis([this] { return m_frame->IsActive(); })) << "main window got no focus";
 
-    wxUIActionSimulator tasten;
-    tasten.Char('S', wxMOD_CONTROL);
+    // Through GTK's queue rather than the X server, whose input focus
+    // another program on the display may hold; the built program gets its
+    // keys from the X server in the end-to-end tests.
+    TasteInWarteschlange(m_frame, GDK_KEY_s, true);
     EXPECT_TRUE(WarteBis([&] { return befehle.size() == 1; }));
-    tasten.Char(WXK_F4, wxMOD_ALT);
+    TasteInWarteschlange(m_frame, GDK_KEY_F4, false, true);
     EXPECT_TRUE(WarteBis([&] { return befehle.size() == 2; }));
     EXPECT_EQ(befehle, (std::vector<int>{101, 100}));
 }

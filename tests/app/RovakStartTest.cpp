@@ -625,6 +625,7 @@ protected:
     {
         int wert;
         int bereich;
+        double anteil;     // of GTK's bar
         wxString status;   // the status line's text
         wxString gezeigt;  // what GTK's label holds of it
         wxSize groesse;    // of the status line
@@ -632,7 +633,8 @@ protected:
         int raum;          // from the status line to the panel's right edge
         bool operator==(const Stand& o) const
         {
-            return wert == o.wert && bereich == o.bereich && status == o.status && gezeigt == o.gezeigt &&
+            return wert == o.wert && bereich == o.bereich && anteil == o.anteil && status == o.status &&
+                   gezeigt == o.gezeigt &&
                    groesse == o.groesse && textBreite == o.textBreite && raum == o.raum;
         }
     };
@@ -666,6 +668,7 @@ protected:
         pango_layout_get_pixel_size(gtk_label_get_layout(label), &textBreite, nullptr);
         const Stand stand{bar->GetValue(),
                           bar->GetRange(),
+                          gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(bar->GetHandle())),
                           status->GetLabelText(),
                           wxString::FromUTF8(gtk_label_get_text(label)),
                           status->GetSize(),
@@ -709,6 +712,7 @@ TEST_F(StartAnzeigeTest, TheBarAndTheStatusLineFollowTheLines)
         status->SetLabelText(zeile);
         EXPECT_EQ(static_cast<int>(i), m_staende[i].wert);
         EXPECT_EQ(9, m_staende[i].bereich);
+        EXPECT_DOUBLE_EQ(i / 9.0, m_staende[i].anteil) << "GTK's bar shows another value";
         EXPECT_EQ(U8(zeile), U8(m_staende[i].status));
         EXPECT_EQ(U8(zeile), U8(m_staende[i].gezeigt)) << "the screen shows another text";
         EXPECT_EQ(status->GetSize(), m_staende[i].groesse) << "the status line is not fitted to its text";
@@ -765,6 +769,28 @@ TEST_F(StartAnzeigeTest, ALongLineShowsItsStartAsFarAsTheWindowReaches)
     ASSERT_EQ(2u, gezeigt.size());
     EXPECT_EQ(gezeigt[0].length(), gezeigt[1].length()) << "what GTK is given depends on the line's length";
     EXPECT_TRUE(gezeigt[0] == gezeigt[1]);
+}
+
+// A damaged line that starts with characters GTK draws without width: the
+// status line shows the text behind them.
+TEST_F(StartAnzeigeTest, ALineOfSoftHyphensShowsTheTextBehindThem)
+{
+    const std::string sichtbar = "Hinter den Trennstrichen";
+    const std::string planer = Bytes(DATEN + "reiseplaner602.txt");
+    const size_t nachZeile1 = planer.find("\r\n", planer.find("\r\n") + 2) + 2;
+    const Eingaben e{m_ordner / wxS("trennstriche.txt"), PLANER_REISEPLANER_602, ART_TRACK, wxS("25"),
+                     m_ordner / wxS("a.txt")};
+    SchreibBytes(e.eingabe, planer.substr(0, nachZeile1) + std::string(1000, '\xAD') + sichtbar + "\r\n" +
+                                planer.substr(nachZeile1));
+
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, BeobachteterLauf(e));
+    PruefeFertig(e, "reiseplaner602-track.txt", 10);
+    // Line 2, shown while line 3 is converted.
+    const auto stand =
+        std::find_if(m_staende.begin(), m_staende.end(), [](const Stand& s) { return s.wert == 3; });
+    ASSERT_NE(stand, m_staende.end());
+    EXPECT_TRUE(stand->gezeigt.EndsWith(wxString(sichtbar))) << "GTK shows " << stand->gezeigt.length() << " characters";
+    EXPECT_GT(stand->textBreite, 0) << "GTK draws nothing";
 }
 
 // A control's place as GTK gave it, in the pixels of `bezug`.
