@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test. The GUI tests need a
-# display: without one they run under Xvfb.
+# Installs what is missing, builds and runs every test. Each GUI test
+# program starts an X server of its own (Xvfb), with or without a desktop.
+# ROVAK_CTEST_ARGS adds arguments for ctest (-j4, say).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -8,8 +9,4 @@ dir="${ROVAK_BUILD_DIR:-build}"
 scripts/build.sh "$dir" "$@"
 export NO_AT_BRIDGE=1
 cd "$dir"
-if [ -n "${DISPLAY:-}" ]; then
-  ctest --output-on-failure
-else
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure
-fi
+ctest --output-on-failure ${ROVAK_CTEST_ARGS:-}

@@ -6,6 +6,8 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <cstdio>
+
 namespace
 {
 // The GUI tests run with the toolkit initialised by a plain application
@@ -41,7 +43,10 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv))
+    {
+        std::fprintf(stderr, "cannot start the toolkit: no display?\n");
         return 2;
+    }
     if (!wxTheApp->CallOnInit())
         return 2;
     wxSetAssertHandler(FailOnAssert);

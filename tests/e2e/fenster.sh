@@ -1,5 +1,7 @@
-# Window look-ups and the end of the program, shared by the key-press
-# tests; sourced, not run.
+# The X server, window look-ups and the end of the program, shared by the
+# key-press tests; sourced, not run.
+
+. "$(dirname "${BASH_SOURCE[0]}")/../eigene-anzeige.sh"
 
 # Prints the id of the visible window whose title matches the regex $1,
 # waiting up to 15 s for it.

@@ -7,20 +7,22 @@
 set -uo pipefail
 
 rovak="${1:?path to the rovak program}"
-if [ -z "${ROVAK_E2E_XVFB:-}" ]; then
-  export ROVAK_E2E_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
 export NO_AT_BRIDGE=1
 
+. "$(dirname "$0")/fenster.sh"
+
 pid=""
+aufraeumen() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  xserver_beenden
+}
+trap aufraeumen EXIT
 fail() {
   echo "FAIL: $*" >&2
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
   exit 1
 }
 
-. "$(dirname "$0")/fenster.sh"
+eigener_xserver || fail "no X server"
 
 "$rovak" &
 pid=$!

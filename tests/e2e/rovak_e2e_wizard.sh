@@ -8,10 +8,6 @@
 set -uo pipefail
 
 rovak="${1:?path to the rovak program}"
-if [ -z "${ROVAK_E2E_XVFB:-}" ]; then
-  export ROVAK_E2E_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
 export NO_AT_BRIDGE=1
 daten="$(cd "$(dirname "$0")/../data/app" && pwd)"
 
@@ -19,6 +15,7 @@ ordner=$(mktemp -d)
 pid=""
 aufraeumen() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  xserver_beenden
   rm -rf "$ordner"
 }
 trap aufraeumen EXIT
@@ -28,6 +25,7 @@ fail() {
 }
 
 . "$(dirname "$0")/fenster.sh"
+eigener_xserver || fail "no X server"
 
 # Keys for the page now shown; the wizard changes pages on Return.
 tasten() {
