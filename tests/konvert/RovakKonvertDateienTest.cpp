@@ -377,11 +377,12 @@ TEST_F(KonvertDateien, SchreibfehlerHinterlaesstKeineHalbeDatei)
     EXPECT_EQ(LiesBytes(Pfad("ein.txt")), eingabe);
 }
 
-// Neither a FIFO nor a device is a file to read or to replace: the
-// converter refuses both without blocking and leaves them as they are.
+// Neither a FIFO, nor a device, nor a socket is a file to read or to
+// replace: the converter refuses each without blocking and without trying
+// to open it (which the file layer would report), and leaves it as it is.
 TEST_F(KonvertDateien, SonderdateienWerdenWederGeoeffnetNochErsetzt)
 {
-    wxLogNull stumm;
+    LogSammler log;
     SchreibBytes(Pfad("ein.txt"), "a\tb\tc\tNAME\te\tf\tg\t(4912345,0812345)\n");
     for (const Sonderfall& f : SONDERFAELLE)
     {
@@ -408,6 +409,7 @@ TEST_F(KonvertDateien, SonderdateienWerdenWederGeoeffnetNochErsetzt)
         const Eintrag nachher = EintragVon(sonder);
         EXPECT_EQ(vorher.art, nachher.art);
         EXPECT_EQ(vorher.geraet, nachher.geraet);
+        EXPECT_TRUE(log.meldungen.empty()) << log.meldungen.back().fn_str().data();
     }
     EXPECT_FALSE(wxFileExists(Pfad("aus.txt")));
 }
@@ -581,7 +583,7 @@ TEST_F(KonvertDateien, BehaeltDieRechteDerErsetztenDatei)
     {
         SCOPED_TRACE(f.name);
         const wxString name = Pfad("aus.txt");
-        wxRemoveFile(name);
+        unlink(name.fn_str());
         if (f.vorher >= 0)
         {
             SchreibBytes(name, "alter Inhalt\r\n");
