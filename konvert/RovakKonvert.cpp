@@ -1,12 +1,13 @@
 #include "RovakKonvert.h"
 
+#include "Ausgabeort.h"
 #include "Ausgabezeilen.h"
 #include "Dateieintrag.h"
 #include "ParseLine.h"
 #include "Zwischendatei.h"
 
 #include <wx/file.h>
-#include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
 
@@ -50,21 +51,24 @@ bool RovakKonvert::OpenInput()
 
 bool RovakKonvert::OpenOutput()
 {
-    // A FIFO, a device or a socket is neither opened, which would block on
-    // a FIFO, nor removed: it is no file that a route can replace.
-    if (ArtDesEintrags(m_exportDatei) == Eintragsart::Sonderdatei)
-        return false;
-    // Create() refuses an existing file; the user has agreed to replace it.
-    if (m_ausgabe.Create(m_exportDatei))
+    // An empty file takes the place of what the name leads to at once, with
+    // the permissions of the file it replaces, and stays there until
+    // WriteOutput. Through a link that is the link's target; the link stays.
+    const Ausgabeort ort(m_exportDatei);
+    Zwischendatei leer(ort);
+    if (leer.Commit())
         return true;
-    {
-        // Nothing to remove is the usual reason when the name cannot be
-        // made at all; the failed opening above has been logged already.
-        wxLogNull keinLog;
-        if (!wxRemoveFile(m_exportDatei))
-            return false;
-    }
-    return m_ausgabe.Create(m_exportDatei);
+    // A file that cannot be replaced is left as it is without a word; a
+    // name that cannot be made is reported as the file layer reports it.
+    if (!ort.Vorhanden())
+        MeldeNichtErstellt(leer.Fehler());
+    return false;
+}
+
+void RovakKonvert::MeldeNichtErstellt(int fehler) const
+{
+    if (fehler != 0)
+        wxLogSysError(fehler, _("can't open file '%s'"), m_exportDatei);
 }
 
 int RovakKonvert::GetInputLineCount() const
@@ -191,9 +195,13 @@ bool RovakKonvert::WriteOutput()
 // every write succeeded, and is removed otherwise.
 bool RovakKonvert::SchreibeAusgabe()
 {
-    Zwischendatei datei(m_exportDatei);
+    const Ausgabeort ort(m_exportDatei);
+    Zwischendatei datei(ort);
     if (!datei.IsOpened())
+    {
+        MeldeNichtErstellt(datei.Fehler());
         return false;
+    }
     // Writing in blocks is much faster than line by line.
     const size_t BLOCK = 1 << 16;
     wxString block;

@@ -29,6 +29,7 @@ private:
     void AddPoint(const Punkt& punkt);
     void HaengeZeileAn(wxString zeile);
     bool SchreibeAusgabe();
+    void MeldeNichtErstellt(int fehler) const;
 
     int m_letzteZeile;
     int m_routenNummer;

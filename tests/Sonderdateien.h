@@ -1,7 +1,7 @@
 #ifndef ROVAK_TEST_SONDERDATEIEN_H
 #define ROVAK_TEST_SONDERDATEIEN_H
 
-// FIFOs, devices and links to them for the tests, and a guard against an
+// FIFOs, devices, sockets and links to them for the tests, and a guard against an
 // operation that blocks on a FIFO.
 
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@
 #include <cstring>
 #include <iostream>
 #include <sys/stat.h>
+#include <sys/socket.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 
 #include <atomic>
 #include <chrono>
@@ -83,14 +85,38 @@ inline Eintrag EintragVon(const wxString& name)
     return {st.st_mode & S_IFMT, st.st_rdev};
 }
 
-// Makes a FIFO, a character device (the null device's numbers) or a link to
-// a FIFO at `name`; false, with the reason, when this system refuses it.
+// Makes a FIFO, a character device (the null device's numbers), a link to
+// a FIFO or a socket at `name`; false, with the reason, when this system
+// refuses it.
 enum class Sonder
 {
     Fifo,
     Geraet,
-    VerweisAufFifo
+    VerweisAufFifo,
+    Socket
 };
+
+// A local socket bound to `name`; it stays in the folder once closed.
+inline int MacheSocket(const wxString& name)
+{
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const std::string pfad(name.fn_str());
+    if (pfad.size() >= sizeof(adresse.sun_path))
+    {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    pfad.copy(adresse.sun_path, pfad.size());
+    const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (s < 0)
+        return -1;
+    const int rc = bind(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof(adresse));
+    const int fehler = errno;
+    close(s);
+    errno = fehler;
+    return rc;
+}
 
 inline bool MacheSonderdatei(Sonder art, const wxString& name, std::string& grund)
 {
@@ -108,6 +134,9 @@ inline bool MacheSonderdatei(Sonder art, const wxString& name, std::string& grun
         if (rc == 0)
             rc = symlink((name + ".ziel").fn_str(), name.fn_str());
         break;
+    case Sonder::Socket:
+        rc = MacheSocket(name);
+        break;
     }
     if (rc != 0)
         grund = std::strerror(errno);
@@ -122,7 +151,10 @@ struct Sonderfall
 };
 
 inline const Sonderfall SONDERFAELLE[] = {
-    {"FIFO", Sonder::Fifo}, {"device", Sonder::Geraet}, {"link to a FIFO", Sonder::VerweisAufFifo}};
+    {"FIFO", Sonder::Fifo},
+    {"device", Sonder::Geraet},
+    {"link to a FIFO", Sonder::VerweisAufFifo},
+    {"socket", Sonder::Socket}};
 
 // One of them, made in `ordner`: its name, and the FIFO that a FifoWaechter
 // watches for it. Empty where this system refuses to make a device, the

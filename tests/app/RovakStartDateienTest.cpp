@@ -1,6 +1,6 @@
-// The Start command over files a Linux desktop has besides plain ones: FIFOs
-// and devices, names of the file system's full length, and an input too
-// large for the memory the process may take.
+// The Start command over files a Linux desktop has besides plain ones: FIFOs,
+// devices and sockets, links, private files, names of the file system's
+// full length, and an input too large for the memory the process may take.
 
 #include "Adressraum.h"
 #include "Dateibytes.h"
@@ -14,14 +14,15 @@
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/weakref.h>
 
 #include <csignal>
-#include <malloc.h>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -114,6 +115,85 @@ TEST_F(StartDateienTest, TheLongestNameIsWrittenLikeAShortOne)
     EXPECT_EQ(1u, Dateien());
 }
 
+// Named as the output, a link to a private file, or the private file
+// itself: after the overwrite question the route goes where the name
+// leads, the link stays a link, and the file stays private.
+TEST_F(StartDateienTest, ALinkAndAPrivateFileAreReplacedWhereTheyLead)
+{
+    const wxString ziel = m_ordner / wxS("privat.txt");
+    for (const bool verweis : {false, true})
+    {
+        SCOPED_TRACE(verweis ? "a link to a private file" : "a private file");
+        SchreibBytes(ziel, "alter Inhalt\r\n");
+        ASSERT_EQ(0, chmod(ziel.fn_str(), 0600));
+        const wxString ausgabe = verweis ? m_ordner / wxS("verweis.txt") : ziel;
+        if (verweis)
+        {
+            ASSERT_EQ(0, symlink("privat.txt", ausgabe.fn_str()));
+        }
+
+        BoxInfo frage;
+        WizardTreiber::Ende ende = WizardTreiber::Ende::NieGelaufen;
+        wxTEST_DIALOG(ende = Lauf({DATEN + "reiseplaner602.txt", PLANER_REISEPLANER_602, ART_TRACK, wxS("25"),
+                                   ausgabe}),
+                      ExpectBox(wxID_YES, &frage));
+        // A report of the file layer would come up now, and fail the test.
+        wxLog::FlushActive();
+        EXPECT_EQ(WizardTreiber::Ende::Fertig, ende);
+        EXPECT_EQ(U8(L"Eine Datei mit diesem Namen existiert bereits\n"
+                     L"Soll diese Datei wirklich überschrieben werden?"),
+                  U8(frage.message));
+        EXPECT_NE(Z::Gauge(*m_frame), nullptr);
+
+        EXPECT_EQ(LiesBytes(DATEN + "reiseplaner602-track.txt"), LiesBytes(ziel));
+        struct stat st{};
+        ASSERT_EQ(0, lstat(ziel.fn_str(), &st));
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(0600u, st.st_mode & 07777);
+        if (verweis)
+        {
+            char text[64] = {};
+            EXPECT_EQ(10, readlink(ausgabe.fn_str(), text, sizeof(text) - 1)) << "the link was replaced";
+            EXPECT_STREQ("privat.txt", text);
+        }
+        EXPECT_EQ(verweis ? 2u : 1u, Dateien()) << "a file was left in the folder";
+        if (verweis)
+            wxRemoveFile(ausgabe);
+    }
+}
+
+// A link loop, or a link into a folder that is not there, named as the
+// output: after the overwrite question one box says the output cannot be
+// opened, nothing follows it, and nothing is made or removed.
+TEST_F(StartDateienTest, ALinkLeadingNowhereGetsOneBox)
+{
+    const wxString eingabe = m_ordner / wxS("route.txt");
+    ASSERT_TRUE(wxCopyFile(DATEN + "reiseplaner602.txt", eingabe));
+    const wxString ausgabe = m_ordner / wxS("aus.txt");
+    for (const char* ziel : {"aus.txt", "fehlt/aus.txt"})
+    {
+        SCOPED_TRACE(ziel);
+        ASSERT_EQ(0, symlink(ziel, ausgabe.fn_str()));
+        BoxInfo box;
+        WizardTreiber::Ende ende = WizardTreiber::Ende::NieGelaufen;
+        wxTEST_DIALOG(ende = Lauf({eingabe, PLANER_REISEPLANER_602, ART_TRACK, wxS("25"), ausgabe}),
+                      ExpectBox(wxID_YES), ExpectBox(wxID_OK, &box));
+        // A report of the file layer would come up now, and fail the test.
+        wxLog::FlushActive();
+        EXPECT_EQ(WizardTreiber::Ende::Fertig, ende);
+        PruefeFehlerbox(box, AUSGABE_OEFFNEN, m_frame);
+        EXPECT_EQ(Z::Gauge(*m_frame), nullptr);
+
+        char text[64] = {};
+        EXPECT_LT(0, readlink(ausgabe.fn_str(), text, sizeof(text) - 1)) << "the link was removed";
+        EXPECT_STREQ(ziel, text);
+        EXPECT_EQ(2u, Dateien()) << "a file was made";
+        EXPECT_FALSE(wxDirExists(m_ordner / wxS("fehlt")));
+        ASSERT_TRUE(wxRemoveFile(ausgabe));
+    }
+    EXPECT_EQ(LiesBytes(DATEN + "reiseplaner602.txt"), LiesBytes(eingabe));
+}
+
 // --- Running out of memory -------------------------------------------------
 //
 // The child process: one whole Start command under an address space limit
@@ -132,25 +212,22 @@ bool Begrenzen(size_t frei)
 
 const size_t MB = 1024 * 1024;
 
-// Takes what the heap holds free in blocks of 64 KB, until what is left is
-// in pieces too small for them; the heap does not grow meanwhile.
-void BelegeFreienHeap(std::vector<std::unique_ptr<char[]>>& ballast)
+class SpeicherKind : public StartDateienTest
 {
-    const size_t BLOCK = 64 * 1024;
-    const size_t arena = mallinfo2().arena;
-    while (mallinfo2().fordblks > BLOCK && mallinfo2().arena <= arena)
-    {
-        for (int i = 0; i < 16; ++i)
-            ballast.emplace_back(new char[BLOCK]);
-    }
-}
+public:
+    void TestBody() override;
+};
 
-TEST_F(StartDateienTest, SpeicherKind)
+// Registered only in the child, so that no other run lists it.
+[[maybe_unused]] const bool SPEICHER_KIND = std::getenv(KIND_FALL) &&
+    testing::RegisterTest("StartDateienTest", "SpeicherKind", nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> StartDateienTest* { return new SpeicherKind; });
+
+void SpeicherKind::TestBody()
 {
     const char* fall = std::getenv(KIND_FALL);
     const char* ordner = std::getenv(KIND_ORDNER);
-    if (!fall || !ordner)
-        GTEST_SKIP() << "runs as the child of ARunOutOfMemoryTellsAndTheProgramGoesOn";
+    ASSERT_NE(nullptr, ordner);
     const std::string beimLesen = "lesen";
     const wxString eingabe = wxString(ordner) + wxS("/gross.txt");
     const wxString ausgabe = wxString(ordner) + wxS("/aus.txt");
@@ -271,6 +348,8 @@ TEST_F(StartDateienTest, ARunOutOfMemoryTellsAndTheProgramGoesOn)
         const int status = KindLauf(fall, ordner.Pfad());
         ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
         EXPECT_EQ(0, WEXITSTATUS(status)) << "the child's test failed (see its output above)";
+        // A child that found no test to run ends well too.
+        EXPECT_TRUE(wxFileExists(ordner / wxS("klein.txt"))) << "the child's test did not run";
     }
 }
 }

@@ -3,6 +3,7 @@
 
 #include "Adressraum.h"
 #include "Dateibytes.h"
+#include "LogSammler.h"
 #include "Sonderdateien.h"
 #include "RovakKonvert.h"
 
@@ -12,6 +13,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include <atomic>
 #include <cerrno>
@@ -19,13 +21,18 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <iterator>
+#include <linux/fs.h>
+#include <map>
 #include <mutex>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -88,7 +95,87 @@ protected:
         return zeilen;
     }
 
+    // Converts two track points into `ausgabe`, from OpenInput to
+    // WriteOutput; `vorDemSchreiben` runs just before WriteOutput.
+    bool Konvertiere(const wxString& ausgabe, const std::function<void()>& vorDemSchreiben = {})
+    {
+        SchreibBytes(Pfad("ein.txt"), ZWEI_PUNKTE);
+        RovakKonvert k(Pfad("ein.txt"), ausgabe);
+        EXPECT_TRUE(k.OpenInput());
+        EXPECT_TRUE(k.OpenOutput());
+        for (int i = 0; i < k.GetInputLineCount(); ++i)
+            k.ConvertLine(i);
+        k.CloseInput();
+        if (vorDemSchreiben)
+            vorDemSchreiben();
+        return k.WriteOutput();
+    }
+
+    static const std::string ZWEI_PUNKTE;
+    static const std::string ZWEI_PUNKTE_AUS;
+
     wxString m_ordner;
+};
+
+const std::string KonvertDateien::ZWEI_PUNKTE =
+    "a\tb\tc\tEINS\te\tf\tg\t(4912345,0812345)\r\n"
+    "a\tb\tc\tZWEI\te\tf\tg\t(4922345,0822345)\r\n";
+const std::string KonvertDateien::ZWEI_PUNKTE_AUS =
+    "DATUM,WGS84,WGS84,0,0,0,0,0\r\n"
+    "TP,DMS,08.12345,49.12345,01/01/1999,01:01:00,1\r\n"
+    "TP,DMS,08.22345,49.22345,01/01/1999,01:01:00,0\r\n";
+
+// What a folder and the folders in it hold, entry by entry: a file with its
+// bytes and permissions, a link with its target, or the kind of anything
+// else. Links are not followed.
+std::map<std::string, std::string> Eintraege(const wxString& ordner)
+{
+    std::map<std::string, std::string> eintraege;
+    const std::string pfad(ordner.fn_str());
+    DIR* d = opendir(pfad.c_str());
+    EXPECT_NE(nullptr, d) << pfad;
+    if (!d)
+        return eintraege;
+    while (const dirent* e = readdir(d))
+    {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::string voll = pfad + "/" + name;
+        struct stat st{};
+        lstat(voll.c_str(), &st);
+        std::string was;
+        if (S_ISDIR(st.st_mode))
+        {
+            was = "folder";
+            for (const auto& [unten, art] : Eintraege(wxString(voll)))
+                eintraege[name + "/" + unten] = art;
+        }
+        else if (S_ISREG(st.st_mode))
+            was = wxString::Format("file %04o: ", st.st_mode & 07777).ToStdString() + LiesBytes(voll);
+        else if (S_ISLNK(st.st_mode))
+        {
+            char ziel[4096];
+            const ssize_t n = readlink(voll.c_str(), ziel, sizeof(ziel));
+            was = "link to " + std::string(ziel, n > 0 ? static_cast<size_t>(n) : 0);
+        }
+        else
+            was = wxString::Format("kind %o", st.st_mode & S_IFMT).ToStdString();
+        eintraege[name] = was;
+    }
+    closedir(d);
+    return eintraege;
+}
+
+// Sets the process's umask for one scope.
+class Umask
+{
+public:
+    explicit Umask(mode_t maske) : m_alt(umask(maske)) {}
+    ~Umask() { umask(m_alt); }
+
+private:
+    mode_t m_alt;
 };
 
 TEST_F(KonvertDateien, ZerlegtJedeArtVonZeilenende)
@@ -290,11 +377,12 @@ TEST_F(KonvertDateien, SchreibfehlerHinterlaesstKeineHalbeDatei)
     EXPECT_EQ(LiesBytes(Pfad("ein.txt")), eingabe);
 }
 
-// Neither a FIFO nor a device is a file to read or to replace: the
-// converter refuses both without blocking and leaves them as they are.
+// Neither a FIFO, nor a device, nor a socket is a file to read or to
+// replace: the converter refuses each without blocking and without trying
+// to open it (which the file layer would report), and leaves it as it is.
 TEST_F(KonvertDateien, SonderdateienWerdenWederGeoeffnetNochErsetzt)
 {
-    wxLogNull stumm;
+    LogSammler log;
     SchreibBytes(Pfad("ein.txt"), "a\tb\tc\tNAME\te\tf\tg\t(4912345,0812345)\n");
     for (const Sonderfall& f : SONDERFAELLE)
     {
@@ -321,6 +409,7 @@ TEST_F(KonvertDateien, SonderdateienWerdenWederGeoeffnetNochErsetzt)
         const Eintrag nachher = EintragVon(sonder);
         EXPECT_EQ(vorher.art, nachher.art);
         EXPECT_EQ(vorher.geraet, nachher.geraet);
+        EXPECT_TRUE(log.meldungen.empty()) << log.meldungen.back().fn_str().data();
     }
     EXPECT_FALSE(wxFileExists(Pfad("aus.txt")));
 }
@@ -330,45 +419,25 @@ TEST_F(KonvertDateien, SonderdateienWerdenWederGeoeffnetNochErsetzt)
 TEST_F(KonvertDateien, LangeNamenUndEinMisslungenesUmbenennen)
 {
     wxLogNull stumm;
-    const std::string eingabe =
-        "a\tb\tc\tEINS\te\tf\tg\t(4912345,0812345)\r\n"
-        "a\tb\tc\tZWEI\te\tf\tg\t(4922345,0822345)\r\n";
-    const std::string erwartet =
-        "DATUM,WGS84,WGS84,0,0,0,0,0\r\n"
-        "TP,DMS,08.12345,49.12345,01/01/1999,01:01:00,1\r\n"
-        "TP,DMS,08.22345,49.22345,01/01/1999,01:01:00,0\r\n";
-    SchreibBytes(Pfad("ein.txt"), eingabe);
-    const auto konvertiere = [&](const wxString& ausgabe, const std::function<void()>& vorDemSchreiben) {
-        RovakKonvert k(Pfad("ein.txt"), ausgabe);
-        EXPECT_TRUE(k.OpenInput());
-        EXPECT_TRUE(k.OpenOutput());
-        for (int i = 0; i < k.GetInputLineCount(); ++i)
-            k.ConvertLine(i);
-        k.CloseInput();
-        if (vorDemSchreiben)
-            vorDemSchreiben();
-        return k.WriteOutput();
-    };
-
     for (size_t laenge : {8u, 254u, 255u})
     {
         SCOPED_TRACE(laenge);
         const wxString name = wxString(laenge - 4, 'n') + ".txt";
-        EXPECT_TRUE(konvertiere(Pfad(name), {}));
-        EXPECT_EQ(erwartet, LiesBytes(Pfad(name)));
+        EXPECT_TRUE(Konvertiere(Pfad(name)));
+        EXPECT_EQ(ZWEI_PUNKTE_AUS, LiesBytes(Pfad(name)));
         wxRemoveFile(Pfad(name));
     }
 
     // Relative to the working folder, the temporary file too.
     const wxString vorher = wxGetCwd();
     ASSERT_TRUE(wxSetWorkingDirectory(m_ordner));
-    EXPECT_TRUE(konvertiere("relativ.txt", {}));
+    EXPECT_TRUE(Konvertiere("relativ.txt"));
     wxSetWorkingDirectory(vorher);
-    EXPECT_EQ(erwartet, LiesBytes(Pfad("relativ.txt")));
+    EXPECT_EQ(ZWEI_PUNKTE_AUS, LiesBytes(Pfad("relativ.txt")));
     wxRemoveFile(Pfad("relativ.txt"));
 
     // A folder put in the output's place while the run goes on.
-    EXPECT_FALSE(konvertiere(Pfad("aus.txt"), [&] {
+    EXPECT_FALSE(Konvertiere(Pfad("aus.txt"), [&] {
         ASSERT_TRUE(wxRemoveFile(Pfad("aus.txt")));
         ASSERT_TRUE(wxMkdir(Pfad("aus.txt")));
     }));
@@ -376,7 +445,339 @@ TEST_F(KonvertDateien, LangeNamenUndEinMisslungenesUmbenennen)
     wxArrayString dateien;
     wxDir::GetAllFiles(m_ordner, &dateien, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
     EXPECT_EQ(1u, dateien.size()) << "a temporary file was left behind: " << dateien.back().fn_str().data();
-    EXPECT_EQ(eingabe, LiesBytes(Pfad("ein.txt")));
+    EXPECT_EQ(ZWEI_PUNKTE, LiesBytes(Pfad("ein.txt")));
+}
+
+// Links made in `ordner`: each with its target; "@" in a target stands for
+// `ordner`.
+using Verweise = std::vector<std::pair<std::string, std::string>>;
+
+void MacheVerweise(const wxString& ordner, const Verweise& verweise)
+{
+    const std::string basis(ordner.fn_str());
+    for (const auto& [name, ziel] : verweise)
+    {
+        std::string text = ziel;
+        if (text[0] == '@')
+            text = basis + text.substr(1);
+        EXPECT_EQ(0, symlink(text.c_str(), (basis + "/" + name).c_str())) << name;
+    }
+}
+
+// Through links the route goes to their final target, however each link
+// names the next, and the links stay as they were; a target that does not
+// exist yet is made there, and nothing else is made anywhere.
+TEST_F(KonvertDateien, VerweiseFuehrenZumZielUndBleiben)
+{
+    struct Fall
+    {
+        const char* name;
+        Verweise verweise;
+        std::string ziel;  // where the route goes
+        bool vorhanden;    // whether a private file is there already
+    };
+    const std::vector<Fall> faelle = {
+        {"a link to a file beside it", {{"aus.txt", "ziel.txt"}}, "ziel.txt", true},
+        {"an absolute link into another folder", {{"aus.txt", "@/anderswo/ziel.txt"}}, "anderswo/ziel.txt", true},
+        {"a relative link into another folder", {{"aus.txt", "anderswo/ziel.txt"}}, "anderswo/ziel.txt", true},
+        {"a second link counts from its own folder",
+         {{"aus.txt", "anderswo/weiter"}, {"anderswo/weiter", "ziel.txt"}},
+         "anderswo/ziel.txt",
+         true},
+        {"a link through a linked folder",
+         {{"aus.txt", "umweg/ziel.txt"}, {"umweg", "anderswo"}},
+         "anderswo/ziel.txt",
+         true},
+        {"a link to a file not there yet", {{"aus.txt", "anderswo/neu.txt"}}, "anderswo/neu.txt", false},
+        {"a chain to a file not there yet",
+         {{"aus.txt", "anderswo/weiter"}, {"anderswo/weiter", "neu.txt"}},
+         "anderswo/neu.txt",
+         false},
+    };
+    const Umask maske(022);
+    for (size_t i = 0; i < faelle.size(); ++i)
+    {
+        const Fall& f = faelle[i];
+        SCOPED_TRACE(f.name);
+        const wxString ordner = Pfad(wxString::Format("fall%d", static_cast<int>(i)));
+        ASSERT_TRUE(wxMkdir(ordner));
+        ASSERT_TRUE(wxMkdir(ordner + "/anderswo"));
+        const wxString ziel = ordner + "/" + wxString(f.ziel);
+        if (f.vorhanden)
+        {
+            SchreibBytes(ziel, "alter Inhalt\r\n");
+            ASSERT_EQ(0, chmod(ziel.fn_str(), 0600));
+        }
+        MacheVerweise(ordner, f.verweise);
+
+        auto erwartet = Eintraege(ordner);
+        const std::string modus = f.vorhanden ? "file 0600: " : "file 0644: ";
+        EXPECT_TRUE(Konvertiere(ordner + "/aus.txt", [&] {
+            erwartet[f.ziel] = modus;
+            EXPECT_EQ(erwartet, Eintraege(ordner)) << "after OpenOutput";
+        }));
+        erwartet[f.ziel] = modus + ZWEI_PUNKTE_AUS;
+        EXPECT_EQ(erwartet, Eintraege(ordner));
+    }
+}
+
+// A link loop, or a link into a folder that is not there, leaves no place
+// for a route: OpenOutput refuses it at once, with nothing for the file
+// layer to report afterwards, and makes or removes nothing.
+TEST_F(KonvertDateien, SchleifenUndVerweiseInsLeereWerdenAbgelehnt)
+{
+    struct Fall
+    {
+        const char* name;
+        Verweise verweise;
+    };
+    const std::vector<Fall> faelle = {
+        {"a link to itself", {{"aus.txt", "aus.txt"}}},
+        {"two links to each other", {{"aus.txt", "zurueck"}, {"zurueck", "aus.txt"}}},
+        {"a loop in the target's folder", {{"aus.txt", "kreis/aus.txt"}, {"kreis", "kreis"}}},
+        {"a link into a missing folder", {{"aus.txt", "fehlt/aus.txt"}}},
+        {"a link to a link into a missing folder", {{"aus.txt", "weiter"}, {"weiter", "@/fehlt/aus.txt"}}},
+    };
+    for (size_t i = 0; i < faelle.size(); ++i)
+    {
+        const Fall& f = faelle[i];
+        SCOPED_TRACE(f.name);
+        const wxString ordner = Pfad(wxString::Format("fall%d", static_cast<int>(i)));
+        ASSERT_TRUE(wxMkdir(ordner));
+        SchreibBytes(ordner + "/ein.txt", ZWEI_PUNKTE);
+        MacheVerweise(ordner, f.verweise);
+        const auto vorher = Eintraege(ordner);
+        LogSammler log;
+        {
+            RovakKonvert k(ordner + "/ein.txt", ordner + "/aus.txt");
+            ASSERT_TRUE(k.OpenInput());
+            EXPECT_FALSE(k.OpenOutput());
+        }
+        EXPECT_TRUE(log.meldungen.empty()) << log.meldungen.front().fn_str().data();
+        EXPECT_EQ(vorher, Eintraege(ordner));
+    }
+}
+
+// The route takes the place of the file it replaces with that file's
+// permissions, from OpenOutput on: a private file stays private, a
+// read-only one read-only. A new file gets what the umask leaves of 0666.
+TEST_F(KonvertDateien, BehaeltDieRechteDerErsetztenDatei)
+{
+    struct Fall
+    {
+        const char* name;
+        int vorher;  // -1: no file there
+        mode_t maske;
+        mode_t nachher;
+    };
+    const Fall faelle[] = {
+        {"private", 0600, 022, 0600},
+        {"read-only", 0444, 022, 0444},
+        {"for the group", 0640, 077, 0640},
+        {"executable", 0755, 077, 0755},
+        {"new under 022", -1, 022, 0644},
+        {"new under 077", -1, 077, 0600},
+        {"new under 002", -1, 002, 0664},
+    };
+    for (const Fall& f : faelle)
+    {
+        SCOPED_TRACE(f.name);
+        const wxString name = Pfad("aus.txt");
+        unlink(name.fn_str());
+        if (f.vorher >= 0)
+        {
+            SchreibBytes(name, "alter Inhalt\r\n");
+            ASSERT_EQ(0, chmod(name.fn_str(), static_cast<mode_t>(f.vorher)));
+        }
+        const Umask maske(f.maske);
+        const std::string modus = wxString::Format("file %04o: ", f.nachher).ToStdString();
+        EXPECT_TRUE(Konvertiere(name, [&] { EXPECT_EQ(modus, Eintraege(m_ordner)["aus.txt"]) << "after OpenOutput"; }));
+        const std::map<std::string, std::string> erwartet = {{"ein.txt", Eintraege(m_ordner)["ein.txt"]},
+                                                             {"aus.txt", modus + ZWEI_PUNKTE_AUS}};
+        EXPECT_EQ(erwartet, Eintraege(m_ordner));
+    }
+}
+
+// Any path the system accepts, up to 4095 bytes, is written, however short
+// its last name: the temporary file beside it takes no longer path.
+TEST_F(KonvertDateien, JederPfadDenDasSystemNimmtWirdGeschrieben)
+{
+    struct Fall
+    {
+        size_t laenge;
+        size_t name;
+    };
+    for (const Fall& f : {Fall{4091, 1}, Fall{4095, 5}, Fall{4095, 255}})
+    {
+        SCOPED_TRACE(testing::Message() << f.laenge << " bytes, the last name " << f.name);
+        const std::string anfang(Pfad(wxString::Format("fall%d-%d", int(f.laenge), int(f.name))).fn_str());
+        std::vector<std::string> ordner = {anfang};
+        ASSERT_EQ(0, mkdir(anfang.c_str(), 0755));
+        // Folders of up to 255 bytes each down to where the name fits.
+        for (size_t rest; (rest = f.laenge - f.name - 1 - ordner.back().size()) > 0;)
+        {
+            const size_t teil = rest <= 256 ? rest - 1 : std::min<size_t>(255, rest - 3);
+            ordner.push_back(ordner.back() + "/" + std::string(teil, 'd'));
+            ASSERT_EQ(0, mkdir(ordner.back().c_str(), 0755)) << std::strerror(errno);
+        }
+        const std::string pfad = ordner.back() + "/" + std::string(f.name, 'n');
+        ASSERT_EQ(f.laenge, pfad.size());
+        {
+            wxLogNull stumm;
+            EXPECT_TRUE(Konvertiere(wxString(pfad)));
+        }
+        EXPECT_EQ(ZWEI_PUNKTE_AUS, LiesBytes(pfad));
+        EXPECT_EQ(1u, Eintraege(ordner.back()).size()) << "a temporary file was left behind";
+        unlink(pfad.c_str());
+        for (auto o = ordner.rbegin(); o != ordner.rend(); ++o)
+            rmdir(o->c_str());
+    }
+}
+
+// A bare name is written in the working folder, also where that is on
+// another file system than the system's temporary folder: the route passes
+// through no other folder.
+TEST_F(KonvertDateien, BlosserNameBleibtImArbeitsordner)
+{
+    char vorlage[] = "/dev/shm/rovakXXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(vorlage));
+    const wxString arbeit(vorlage);
+    struct stat hier{};
+    struct stat temp{};
+    ASSERT_EQ(0, stat(vorlage, &hier));
+    ASSERT_EQ(0, stat(m_ordner.fn_str(), &temp));
+    ASSERT_NE(hier.st_dev, temp.st_dev) << "the two folders are on one file system";
+
+    wxString altesTmp;
+    const bool hatteTmp = wxGetEnv("TMPDIR", &altesTmp);
+    ASSERT_TRUE(wxSetEnv("TMPDIR", m_ordner));
+    ASSERT_EQ(m_ordner, wxFileName::GetTempDir());
+    const wxString vorher = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(arbeit));
+    bool geschrieben = false;
+    {
+        const Umask maske(022);
+        wxLogNull stumm;
+        geschrieben = Konvertiere("route.txt");
+    }
+    wxSetWorkingDirectory(vorher);
+    if (hatteTmp)
+        wxSetEnv("TMPDIR", altesTmp);
+    else
+        wxUnsetEnv("TMPDIR");
+
+    EXPECT_TRUE(geschrieben);
+    const std::map<std::string, std::string> erwartet = {{"route.txt", "file 0644: " + ZWEI_PUNKTE_AUS}};
+    EXPECT_EQ(erwartet, Eintraege(arbeit));
+    EXPECT_EQ(1u, Eintraege(m_ordner).size()) << "a file was left in the temporary folder";
+    wxFileName::Rmdir(arbeit, wxPATH_RMDIR_RECURSIVE);
+}
+
+// Makes a folder one that no file can be made in, for this process too:
+// where its permissions do not hold (for root), with the immutable flag.
+class Schreibschutz
+{
+public:
+    explicit Schreibschutz(const wxString& ordner) : m_ordner(ordner.fn_str())
+    {
+        chmod(m_ordner.c_str(), 0555);
+        if (access(m_ordner.c_str(), W_OK) == 0)
+            m_markiert = Markiere(true);
+    }
+    ~Schreibschutz()
+    {
+        if (m_markiert)
+            Markiere(false);
+        chmod(m_ordner.c_str(), 0755);
+    }
+    bool Wirkt() const { return access(m_ordner.c_str(), W_OK) != 0; }
+
+private:
+    bool Markiere(bool an) const
+    {
+        const int fd = open(m_ordner.c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        bool ok = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = an ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0)
+            close(fd);
+        return ok;
+    }
+
+    std::string m_ordner;
+    bool m_markiert = false;
+};
+
+// A file that may be written in a folder that may not stays as it is: the
+// route cannot take its place, since nothing can be made beside it.
+TEST_F(KonvertDateien, DateiImGeschuetztenOrdnerBleibtErhalten)
+{
+    wxLogNull stumm;
+    SchreibBytes(Pfad("ein.txt"), ZWEI_PUNKTE);
+    const wxString ordner = Pfad("geschuetzt");
+    ASSERT_TRUE(wxMkdir(ordner));
+    SchreibBytes(ordner + "/aus.txt", "alter Inhalt\r\n");
+    ASSERT_EQ(0, chmod((ordner + "/aus.txt").fn_str(), 0666));
+    const Schreibschutz schutz(ordner);
+    if (!schutz.Wirkt())
+        GTEST_SKIP() << "this system lets the process make files in any folder";
+    const auto vorher = Eintraege(ordner);
+    RovakKonvert k(Pfad("ein.txt"), ordner + "/aus.txt");
+    ASSERT_TRUE(k.OpenInput());
+    EXPECT_FALSE(k.OpenOutput());
+    EXPECT_EQ(vorher, Eintraege(ordner));
+}
+
+// Memory runs out as the output is written: WriteOutput says false instead
+// of ending the program, the output stays as OpenOutput left it, and no
+// temporary file is left. Run in a child process, whose address space is
+// limited just before the write.
+TEST_F(KonvertDateien, ZuWenigSpeicherBeimSchreibenMeldetFalsch)
+{
+#ifdef ROVAK_SANITIZER
+    GTEST_SKIP() << "the sanitizer's shadow memory does not run under an address space limit";
+#endif
+    std::string eingabe;
+    for (int i = 0; i < 4000; ++i)
+        eingabe += ZWEI_PUNKTE;
+    SchreibBytes(Pfad("ein.txt"), eingabe);
+    const pid_t kind = fork();
+    ASSERT_NE(-1, kind);
+    if (kind == 0)
+    {
+        wxLogNull stumm;
+        try
+        {
+            RovakKonvert k(Pfad("ein.txt"), Pfad("aus.txt"));
+            if (!k.OpenInput() || !k.OpenOutput())
+                _exit(10);
+            for (int i = 0; i < k.GetInputLineCount(); ++i)
+                k.ConvertLine(i);
+            k.CloseInput();
+            HeapFueller fueller;
+            if (!AdressraumBegrenzen(Adressraum()))
+                _exit(11);
+            fueller.Fuelle();
+            const bool geschrieben = k.WriteOutput();
+            AdressraumFreigeben();
+            if (geschrieben)
+                _exit(12);
+        }
+        catch (...)
+        {
+            _exit(13);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(kind, waitpid(kind, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(0, WEXITSTATUS(status)) << "10: no files, 11: no limit, 12: written, 13: an exception";
+    const std::map<std::string, std::string> erwartet = {{"ein.txt", Eintraege(m_ordner)["ein.txt"]},
+                                                         {"aus.txt", Eintraege(m_ordner)["aus.txt"]}};
+    EXPECT_EQ(erwartet, Eintraege(m_ordner)) << "a temporary file was left behind";
+    EXPECT_EQ("", LiesBytes(Pfad("aus.txt")));
 }
 
 // An input too large for the memory left: OpenInput says false instead of
@@ -397,44 +798,51 @@ TEST_F(KonvertDateien, ZuWenigSpeicherBeimLesenMeldetFalsch)
         for (int i = 0; i < 48; ++i)
             aus << block;
     }
-    // Room for about four times the file: the lines need more than eight.
-    const size_t grenze = Adressraum() + 200 * MB;
-    const pid_t kind = fork();
-    ASSERT_NE(-1, kind);
-    if (kind == 0)
+    // The text takes about eight times the file before the first line is
+    // kept; with 200 MB of room the read fails before that, with the others
+    // while the lines are collected, about a million of them kept already.
+    for (const size_t raum : {200, 480, 560})
     {
-        if (!AdressraumBegrenzen(grenze))
-            _exit(10);
-        wxLogNull stumm;
-        try
+        SCOPED_TRACE(testing::Message() << raum << " MB");
+        const size_t grenze = Adressraum() + raum * MB;
+        const pid_t kind = fork();
+        ASSERT_NE(-1, kind);
+        if (kind == 0)
         {
-            RovakKonvert k(Pfad("gross.txt"), Pfad("aus.txt"));
-            if (k.OpenInput())
-                _exit(11);
-            if (k.GetInputLineCount() != 0)
-                _exit(12);
-            // What the read had taken is free again.
+            if (!AdressraumBegrenzen(grenze))
+                _exit(10);
+            wxLogNull stumm;
             try
             {
-                std::vector<char> platz(150 * MB, 'x');
-                if (platz.back() != 'x')
-                    _exit(13);
+                RovakKonvert k(Pfad("gross.txt"), Pfad("aus.txt"));
+                if (k.OpenInput())
+                    _exit(11);
+                if (k.GetInputLineCount() != 0)
+                    _exit(12);
+                // What the read had taken is free again.
+                try
+                {
+                    std::vector<char> platz(150 * MB, 'x');
+                    if (platz.back() != 'x')
+                        _exit(13);
+                }
+                catch (const std::bad_alloc&)
+                {
+                    _exit(14);
+                }
             }
-            catch (const std::bad_alloc&)
+            catch (...)
             {
-                _exit(14);
+                _exit(15);
             }
+            _exit(0);
         }
-        catch (...)
-        {
-            _exit(15);
-        }
-        _exit(0);
+        int status = 0;
+        ASSERT_EQ(kind, waitpid(kind, &status, 0));
+        ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(0, WEXITSTATUS(status))
+            << "10: no limit, 11: read, 12: lines kept, 13/14: memory not freed, 15: an exception";
     }
-    int status = 0;
-    ASSERT_EQ(kind, waitpid(kind, &status, 0));
-    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(0, WEXITSTATUS(status)) << "10: no limit, 11: read, 12: lines kept, 13/14: memory not freed, 15: an exception";
     EXPECT_FALSE(wxFileExists(Pfad("aus.txt")));
 }
 }
