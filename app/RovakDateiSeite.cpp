@@ -111,7 +111,8 @@ void DateiImDialogWaehlen(wxWindow* seite, const wxString& titel, long stil, wxS
     if (dialog.ShowModal() != wxID_OK)
         return;
     const wxString pfad = GewaehlterPfad(dialog);
-    // GTK accepts no empty choice; should it, ".txt" alone names no file.
+    // An OK without a name (GTK gives none) changes nothing: ".txt" alone
+    // would name a hidden file in the working folder.
     if (pfad.empty())
         return;
     einstellung = MitTxtEndung(pfad);
