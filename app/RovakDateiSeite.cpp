@@ -1,5 +1,6 @@
 #include "RovakDateiSeite.h"
 
+#include "LesbarerDateiname.h"
 #include "RovakSeitenLayout.h"
 
 #include <wx/button.h>
@@ -9,9 +10,13 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
+#include <wx/strconv.h>
 #include <wx/textctrl.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -42,6 +47,39 @@ wxString TxtFilter()
     return wxString::Format(wxGetTranslation("Files (%s)"), wxS("*.txt")) + wxS("|*.[tT][xX][tT]");
 }
 
+// GTK matches patterns against the name it shows, and for a name that is not
+// UTF-8 that has replacement characters and ends in "(invalid encoding)", so
+// no pattern of ours matches it. This rule looks at the name's own bytes.
+gboolean EndetAufTxt(const GtkFileFilterInfo* info, gpointer)
+{
+    if (!info->filename)
+        return FALSE;
+    const size_t laenge = std::strlen(info->filename);
+    return laenge >= 4 && g_ascii_strcasecmp(info->filename + laenge - 4, ".txt") == 0;
+}
+
+void TxtAuchUngueltigKodiert(wxFileDialog& dialog)
+{
+    GtkFileChooser* auswahl = GTK_FILE_CHOOSER(dialog.GetHandle());
+    GSList* filter = gtk_file_chooser_list_filters(auswahl);
+    for (GSList* f = filter; f; f = f->next)
+        gtk_file_filter_add_custom(GTK_FILE_FILTER(f->data), GTK_FILE_FILTER_FILENAME, EndetAufTxt, nullptr,
+                                   nullptr);
+    g_slist_free(filter);
+}
+
+// The toolkit's GetPath() reads GTK's file name as UTF-8 and gives an empty
+// text for any other bytes, also for a folder of such a name on the way.
+// The toolkit's file name conversion carries them into the text and out
+// again, to every file operation, unchanged.
+wxString GewaehlterPfad(wxFileDialog& dialog)
+{
+    gchar* bytes = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog.GetHandle()));
+    const wxString pfad = bytes ? wxString(bytes, *wxConvFileName) : wxString();
+    g_free(bytes);
+    return pfad;
+}
+
 // `mindestens`, or where that cuts the text, the size the theme asks for.
 wxSize KnopfGroesse(wxButton* knopf, const wxSize& mindestens)
 {
@@ -66,13 +104,21 @@ DateiSeitenControls DateiSeiteAufbauen(wxWizardPage* seite, const wxString& einl
 }
 
 void DateiImDialogWaehlen(wxWindow* seite, const wxString& titel, long stil, wxString& einstellung,
-                          wxTextCtrl* feld)
+                          wxTextCtrl* feld, DialogWahl& wahl)
 {
     wxFileDialog dialog(seite, titel, wxEmptyString, wxEmptyString, TxtFilter(), stil);
+    TxtAuchUngueltigKodiert(dialog);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    einstellung = MitTxtEndung(dialog.GetPath());
-    feld->SetValue(einstellung);
+    const wxString pfad = GewaehlterPfad(dialog);
+    // An OK without a name (GTK gives none) changes nothing: ".txt" alone
+    // would name a hidden file in the working folder.
+    if (pfad.empty())
+        return;
+    einstellung = MitTxtEndung(pfad);
+    wahl.pfad = einstellung;
+    wahl.anzeige = LesbarerDateiname(einstellung);
+    feld->SetValue(wahl.anzeige);
 }
 
 wxString MitTxtEndung(const wxString& pfad)
@@ -88,7 +134,7 @@ void ZeigeAblehnung(wxWindow* seite, const wxString& text)
 }
 
 bool NamenPruefenUndSpeichern(wxWizardEvent& event, wxWindow* seite, const wxTextCtrl* feld,
-                              wxString& einstellung)
+                              const DialogWahl& wahl, wxString& einstellung)
 {
     if (!event.GetDirection())
         return false;
@@ -97,8 +143,11 @@ bool NamenPruefenUndSpeichern(wxWizardEvent& event, wxWindow* seite, const wxTex
         ZeigeAblehnung(seite, L"Sie müssen einen Dateinamen auswählen!");
         event.Veto();
     }
-    // Stored even when refused: the setting always follows the field.
-    einstellung = feld->GetValue();
+    // Stored even when refused: the setting always follows the field. The
+    // field shows a name that is not UTF-8 only in its readable form; the
+    // file itself goes by its bytes.
+    const wxString text = feld->GetValue();
+    einstellung = !text.empty() && text == wahl.anzeige ? wahl.pfad : text;
     return true;
 }
 

@@ -27,12 +27,22 @@ struct DateiSeitenControls
 DateiSeitenControls DateiSeiteAufbauen(wxWizardPage* seite, const wxString& einleitung,
                                        const wxString& label, wxWindowID buttonId);
 
+// The name a file dialog chose, as the file system holds it, and the form in
+// which the field shows it. A name whose bytes are not UTF-8 differs from
+// its readable form, so the field alone cannot carry it.
+struct DialogWahl
+{
+    wxString pfad;
+    wxString anzeige;
+};
+
 // Runs the file dialog (style wxFD_OPEN or wxFD_SAVE, the one file type
-// *.txt in any case: ROUTE.TXT, Route.Txt, route.txt). On OK
-// stores the chosen path (see MitTxtEndung) in `einstellung`, then shows it
+// *.txt in any case: ROUTE.TXT, Route.Txt, route.txt, also where the rest of
+// the name is not UTF-8). On OK stores the chosen path (see MitTxtEndung),
+// byte for byte, in `einstellung` and `wahl`, then shows its readable form
 // in `feld`; otherwise changes nothing.
 void DateiImDialogWaehlen(wxWindow* seite, const wxString& titel, long stil, wxString& einstellung,
-                          wxTextCtrl* feld);
+                          wxTextCtrl* feld, DialogWahl& wahl);
 
 // GTK's file dialog does not add the filter's extension: a new name without
 // one gets ".txt". An existing file keeps its name, so a file picked in the
@@ -43,10 +53,11 @@ wxString MitTxtEndung(const wxString& pfad);
 void ZeigeAblehnung(wxWindow* seite, const wxString& text);
 
 // For a forward move: refuses an empty name (blanks count as a name) with
-// its message and a veto, then stores the field's text in `einstellung`,
-// refused or not. Returns false, doing nothing, for a move back.
+// its message and a veto, then stores the field's name in `einstellung`,
+// refused or not: the dialog's choice while the field still shows it, else
+// the typed text. Returns false, doing nothing, for a move back.
 bool NamenPruefenUndSpeichern(wxWizardEvent& event, wxWindow* seite, const wxTextCtrl* feld,
-                              wxString& einstellung);
+                              const DialogWahl& wahl, wxString& einstellung);
 
 // True when `a` and `b` both exist and are the same file system entry (the
 // same device and inode), however spelled: links, "..", "." and relative

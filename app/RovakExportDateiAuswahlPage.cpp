@@ -40,13 +40,13 @@ RovakExportDateiAuswahlPage::RovakExportDateiAuswahlPage(wxWizard* wizard)
 void RovakExportDateiAuswahlPage::OnBrowse(wxCommandEvent&)
 {
     // No overwrite question in the dialog: Finish asks it.
-    DateiImDialogWaehlen(this, L"Schreibe WP Datei", wxFD_SAVE, exportDatei, m_dateiName);
+    DateiImDialogWaehlen(this, L"Schreibe WP Datei", wxFD_SAVE, exportDatei, m_dateiName, m_wahl);
 }
 
 void RovakExportDateiAuswahlPage::OnWizardPageChanging(wxWizardEvent& event)
 {
     // Every check runs, whatever the earlier ones found; a veto stands.
-    if (!NamenPruefenUndSpeichern(event, this, m_dateiName, exportDatei))
+    if (!NamenPruefenUndSpeichern(event, this, m_dateiName, m_wahl, exportDatei))
         return;
 
     // Another spelling of the input file's path counts as the same name:

@@ -1,6 +1,8 @@
 #ifndef ROVAK_ROVAKEXPORTDATEIAUSWAHLPAGE_H
 #define ROVAK_ROVAKEXPORTDATEIAUSWAHLPAGE_H
 
+#include "RovakDateiSeite.h"
+
 #include <wx/wizard.h>
 
 class wxButton;
@@ -27,6 +29,8 @@ private:
     wxButton* m_dateiButton;
     wxStaticText* m_dateiLabel;
     wxTextCtrl* m_dateiName;
+    // What the file dialog chose last, for the field while it shows that.
+    DialogWahl m_wahl;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,5 +1,6 @@
 #include "RovakFrame.h"
 
+#include "LesbarerDateiname.h"
 #include "RovakAusgabePage.h"
 #include "RovakExportDateiAuswahlPage.h"
 #include "RovakImportDateiAuswahlPage.h"
@@ -225,11 +226,11 @@ void RovakFrame::OnStart(wxCommandEvent&)
         return;
 
     // File names and input lines are shown as they are: an "&" in them is
-    // no access key.
+    // no access key. A name's bytes that are not UTF-8 show as GTK shows them.
     m_zusammenfassung->SetLabelText(wxString::Format(
         wxS("Importdatei:\n%s\n\nEingabeformat:\n%s\n\nAusgabeformat:\n%s\n\nExportdatei:\n%s\n"),
-        importDatei, NameAus(EINGABE_NAMEN, eingabeFormat), NameAus(AUSGABE_NAMEN, ausgabeFormat),
-        exportDatei));
+        LesbarerDateiname(importDatei), NameAus(EINGABE_NAMEN, eingabeFormat),
+        NameAus(AUSGABE_NAMEN, ausgabeFormat), LesbarerDateiname(exportDatei)));
     Anordnen();
 
     if (!wxFileExists(importDatei))

@@ -40,12 +40,12 @@ RovakImportDateiAuswahlPage::RovakImportDateiAuswahlPage(wxWizard* wizard)
 
 void RovakImportDateiAuswahlPage::OnBrowse(wxCommandEvent&)
 {
-    DateiImDialogWaehlen(this, L"Einzulesende Datei auswählen", wxFD_OPEN, importDatei, m_dateiName);
+    DateiImDialogWaehlen(this, L"Einzulesende Datei auswählen", wxFD_OPEN, importDatei, m_dateiName, m_wahl);
 }
 
 void RovakImportDateiAuswahlPage::OnWizardPageChanging(wxWizardEvent& event)
 {
-    NamenPruefenUndSpeichern(event, this, m_dateiName, importDatei);
+    NamenPruefenUndSpeichern(event, this, m_dateiName, m_wahl, importDatei);
 }
 
 void RovakImportDateiAuswahlPage::OnWizardCancel(wxWizardEvent& event)

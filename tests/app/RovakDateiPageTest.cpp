@@ -1,162 +1,29 @@
 // Both file pages: their controls, the file dialog and the empty name.
 
+#include "EchterDateiDialog.h"
 #include "RovakPageTest.h"
 #include "RovakTestHook.h"
 
 #include "Einstellungen.h"
 
 #include <wx/button.h>
-#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/stattext.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include <gtk/gtk.h>
+#include <sys/stat.h>
 
 #include <algorithm>
-#include <functional>
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-// The user types `pfad` into the file dialog's location bar and presses its
-// accept button. The dialog comes up for real, so GTK decides, as it does
-// for the user, whether it takes a name of a file that does not exist: GTK
-// selects only existing files when a program sets the path, which is all
-// ExpectDateiWahl can do. A dialog still open after five seconds fails the
-// test and is cancelled.
-class ExpectGetippterName : public ExpectFileDialog
-{
-public:
-    // The base only records the dialog: answered with "cancel" it leaves the
-    // path alone.
-    ExpectGetippterName(const wxString& pfad, FileDialogInfo* info)
-        : ExpectFileDialog(wxID_CANCEL, pfad, info), m_pfad(pfad) {}
-
-protected:
-    int OnInvoked(wxFileDialog* dlg) const override;
-
-private:
-    wxString m_pfad;
-};
-
-struct Tippen
-{
-    wxWeakRef<wxFileDialog> dialog;
-    wxString pfad;
-    bool getippt;
-    wxStopWatch uhr;
-    long letzterDruck;
-};
-
-// The first widget in GTK's tree from `w` down, in tree order, for which
-// `passt` holds; null if there is none.
-template <class Passt>
-GtkWidget* GtkSuchen(GtkWidget* w, Passt passt)
-{
-    if (passt(w))
-        return w;
-    if (!GTK_IS_CONTAINER(w))
-        return nullptr;
-    GList* kinder = gtk_container_get_children(GTK_CONTAINER(w));
-    GtkWidget* gefunden = nullptr;
-    for (GList* k = kinder; k && !gefunden; k = k->next)
-        gefunden = GtkSuchen(GTK_WIDGET(k->data), passt);
-    g_list_free(kinder);
-    return gefunden;
-}
-
-GtkWidget* DateiAuswahlWidget(GtkWidget* w)
-{
-    return GtkSuchen(w, [](GtkWidget* k) { return GTK_IS_FILE_CHOOSER_WIDGET(k); });
-}
-
-// From GLib's main loop, which the dialog's modal loop runs.
-gboolean NamenTippen(gpointer daten)
-{
-    auto* tippen = static_cast<Tippen*>(daten);
-    wxFileDialog* dlg = tippen->dialog;
-    GtkWidget* fenster = dlg ? static_cast<GtkWidget*>(dlg->GetHandle()) : nullptr;
-    const bool offen = fenster && gtk_widget_get_mapped(fenster);
-    if (tippen->getippt && !offen)
-        return G_SOURCE_REMOVE;
-    if (tippen->uhr.Time() >= 5000)
-    {
-        ADD_FAILURE() << (tippen->getippt ? "the file dialog did not take the typed name "
-                                          : "the file dialog did not come up for ")
-                      << tippen->pfad.utf8_str().data();
-        if (fenster)
-            gtk_dialog_response(GTK_DIALOG(fenster), GTK_RESPONSE_CANCEL);
-        return G_SOURCE_REMOVE;
-    }
-    if (!offen)
-        return G_SOURCE_CONTINUE;
-
-    GtkWidget* knopf = gtk_dialog_get_widget_for_response(GTK_DIALOG(fenster), GTK_RESPONSE_ACCEPT);
-    if (!tippen->getippt)
-    {
-        GtkWidget* auswahl = DateiAuswahlWidget(fenster);
-        if (!auswahl || !knopf)
-        {
-            ADD_FAILURE() << "the file dialog has no file chooser or no accept button";
-            gtk_dialog_response(GTK_DIALOG(fenster), GTK_RESPONSE_CANCEL);
-            return G_SOURCE_REMOVE;
-        }
-        // What typing a "/" in the dialog starts: the location bar with the
-        // text typed so far.
-        g_signal_emit_by_name(auswahl, "location-popup", tippen->pfad.utf8_str().data());
-        tippen->getippt = true;
-        tippen->uhr.Start();
-    }
-    // GTK ignores the press while the location bar still reads the folder
-    // of the typed name; the user presses again.
-    if (tippen->uhr.Time() - tippen->letzterDruck >= 250)
-    {
-        tippen->letzterDruck = tippen->uhr.Time();
-        gtk_button_clicked(GTK_BUTTON(knopf));
-    }
-    return G_SOURCE_CONTINUE;
-}
-
-// GTK puts an accepted name on the user's list of recent files: this takes
-// the test's name off it again and waits until the list is written.
-void AusDenZuletztBenutztenNehmen(const wxString& pfad)
-{
-    GtkRecentManager* zuletzt = gtk_recent_manager_get_default();
-    gchar* uri = g_filename_to_uri(pfad.fn_str(), nullptr, nullptr);
-    ASSERT_TRUE(uri);
-    auto warte = [](const std::function<bool()>& fertig) {
-        wxStopWatch uhr;
-        while (!fertig() && uhr.Time() < 1000)
-        {
-            wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_ALL);
-            wxMilliSleep(2);
-        }
-    };
-    warte([&] { return gtk_recent_manager_has_item(zuletzt, uri); });
-    bool geschrieben = false;
-    const gulong handler = g_signal_connect_swapped(
-        zuletzt, "changed", G_CALLBACK(+[](bool* b) { *b = true; }), &geschrieben);
-    if (gtk_recent_manager_remove_item(zuletzt, uri, nullptr))
-        warte([&] { return geschrieben; });
-    g_signal_handler_disconnect(zuletzt, handler);
-    g_free(uri);
-}
-
-int ExpectGetippterName::OnInvoked(wxFileDialog* dlg) const
-{
-    ExpectFileDialog::OnInvoked(dlg);
-    auto* tippen = new Tippen{dlg, m_pfad, false, {}, -1000};
-    g_timeout_add_full(G_PRIORITY_DEFAULT, 10, NamenTippen, tippen,
-                       [](gpointer daten) { delete static_cast<Tippen*>(daten); });
-    return RovakTestHook::ECHT_ZEIGEN;
-}
-
 // What a file dialog shown for real offers in the folder it is opened on:
 // the names its file list shows and the file types of its filter box.
 struct DateiListe
@@ -433,9 +300,12 @@ TEST_P(DateiPageTest, TheDialogsChoiceIsStoredAndShownAtOnce)
                 FileDialogInfo info;
                 if (fall.neu)
                 {
+                    // GTK selects only existing files when a program sets
+                    // the path: the user types the name.
+                    const std::string getippt = NamensBytes(ordner / fall.gewaehlt);
                     wxTEST_DIALOG(t.Druecke(GetParam().buttonId),
-                                  ExpectGetippterName(ordner / fall.gewaehlt, &info));
-                    AusDenZuletztBenutztenNehmen(ordner / fall.gewaehlt);
+                                  ExpectEchterDateiDialog({"", {}, "", getippt}, &info));
+                    AusDenZuletztBenutztenNehmen(getippt);
                 }
                 else
                 {
@@ -477,6 +347,79 @@ TEST_P(DateiPageTest, TheDialogListsTxtInAnyCaseAsItsOneFileType)
     // Described as the toolkit describes "*.txt".
     EXPECT_EQ((std::vector<std::string>{"Dateien (*.txt)"}), liste.typen);
     EXPECT_EQ("Dateien (*.txt)", liste.gewaehlterTyp);
+}
+
+// A planner's export from a Windows archive or an old USB stick often has a
+// Latin-1 name, or sits in a folder of such a name. Chosen in the dialog,
+// the name reaches the setting with its own bytes, and the field shows it as
+// GTK does, with U+FFFD for each byte that is not UTF-8. The overwrite
+// question on the output page finds the file by those bytes.
+TEST_P(DateiPageTest, ANameThatIsNotUtf8GoesThroughByteForByte)
+{
+    TempOrdner tmp;
+    const std::string basis = NamensBytes(tmp.Pfad());
+    const std::string ordner = basis + "/Ordner-\xE4";
+    ASSERT_EQ(0, mkdir(ordner.c_str(), 0700));
+    const std::string strasse = basis + "/Stra\xDF" "e.txt";
+    const std::string gross = basis + "/STRA\xDF" "E.TXT";
+    for (const std::string& datei : {strasse, gross, basis + "/Stra\xDF" "e.csv", ordner + "/route.txt"})
+        ASSERT_TRUE(std::ofstream(datei).good()) << datei;
+    const std::string fffd = "\xEF\xBF\xBD";
+
+    const struct
+    {
+        const char* was;
+        DateiDialogSchritte schritte;
+        std::string erwartet;  // the setting's bytes
+        std::string gezeigt;   // the field's text, UTF-8
+        bool vorhanden;
+    } faelle[] = {
+        {"a Latin-1 file, listed as .txt in either case", {basis, {strasse, gross}, strasse, ""}, strasse,
+         basis + "/Stra" + fffd + "e.txt", true},
+        {"a file in a Latin-1 folder", {ordner, {ordner + "/route.txt"}, ordner + "/route.txt", ""},
+         ordner + "/route.txt", basis + "/Ordner-" + fffd + "/route.txt", true},
+        {"a new name typed in a Latin-1 folder", {ordner, {ordner + "/route.txt"}, "", "neu"}, ordner + "/neu.txt",
+         basis + "/Ordner-" + fffd + "/neu.txt", false},
+    };
+
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.was);
+        NeueSeiten();
+        std::vector<std::string> gelistet;
+        const auto ende = Lauf(
+            [&](WizardTreiber& t) {
+                wxTEST_DIALOG(t.Druecke(GetParam().buttonId),
+                              ExpectEchterDateiDialog(fall.schritte, nullptr, &gelistet));
+                AusDenZuletztBenutztenNehmen(fall.schritte.waehlen.empty()
+                                                 ? fall.schritte.ordner + "/" + fall.schritte.tippen
+                                                 : fall.schritte.waehlen);
+                EXPECT_EQ(fall.erwartet, NamensBytes(Einstellung()));
+                GtkWidget* eingabe = static_cast<GtkWidget*>(NamensFeld()->GetHandle());
+                ASSERT_TRUE(GTK_IS_ENTRY(eingabe));
+                EXPECT_EQ(fall.gezeigt, gtk_entry_get_text(GTK_ENTRY(eingabe)));
+
+                // Leaving the page keeps the bytes while the field shows the
+                // dialog's choice; on the output page an existing file
+                // brings the overwrite question, and No keeps the user there.
+                const bool frage = GetParam().seite == 3 && fall.vorhanden;
+                if (frage)
+                {
+                    wxTEST_DIALOG(t.Weiter(), ExpectBox(wxID_NO));
+                }
+                else
+                {
+                    t.Weiter();
+                }
+                EXPECT_EQ(frage, !Verlassen(t, DieSeite()));
+            },
+            DieSeite());
+        EXPECT_NE(WizardTreiber::Ende::NieGelaufen, ende);
+        EXPECT_EQ(fall.erwartet, NamensBytes(Einstellung()));
+        EXPECT_EQ(gelistet.end(), std::find(gelistet.begin(), gelistet.end(), basis + "/Stra\xDF" "e.csv"));
+    }
+    // Nothing was written in the folder by mistake: "" plus ".txt" is ".txt".
+    EXPECT_FALSE(wxFileExists(wxS(".txt")));
 }
 
 TEST_P(DateiPageTest, ACancelledDialogChangesNothing)
