@@ -19,8 +19,7 @@ RovakRadioBox::RovakRadioBox(wxWindow* parent, wxWindowID id, const wxString& ti
         GtkWidget* knopf = gtk_grid_get_child_at(GTK_GRID(gitter), zeilenweise ? i % spalten : i / zeilen,
                                                  zeilenweise ? i / spalten : i % zeilen);
         wxCHECK_RET(GTK_IS_RADIO_BUTTON(knopf), "radio box without its button");
-        // wx disconnects what is connected with the box as data when it
-        // destroys the buttons.
+        // The box destroys its buttons, and their handlers with them.
         g_signal_connect(knopf, "event", G_CALLBACK(BeiEreignis), this);
         m_knoepfe.push_back(knopf);
     }
