@@ -6,7 +6,7 @@
 #include "RovakSeitenLayout.h"
 
 #include <wx/arrstr.h>
-#include <wx/radiobox.h>
+#include "RovakRadioBox.h"
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -44,7 +44,7 @@ RovakAusgabePage::RovakAusgabePage(wxWizard* wizard)
     arten.Add(wxS("Routenbeschreibung"));
     arten.Add(wxS("Track"));
     arten.Add(wxS("Wegepunktliste"));
-    m_ausgabeArt = new wxRadioBox(this, wxID_ANY, wxS("Was soll erstellt werden?"),
+    m_ausgabeArt = new RovakRadioBox(this, wxID_ANY, wxS("Was soll erstellt werden?"),
                                   wxPoint(0, oben), wxDefaultSize, arten, 1, wxRA_SPECIFY_COLS);
     m_ausgabeArt->SetSelection(AUSGABE_TRACK);
 

@@ -185,6 +185,10 @@ RovakFrame::RovakFrame(const wxString& titel)
 
     m_zusammenfassung = new wxStaticText(m_panel, wxID_ANY, wxEmptyString, wxPoint(0, 5), wxDefaultSize, 0);
     m_zeilenText = new RovakStatuszeile(m_panel, wxPoint(0, 200));
+    // The panel is white under every theme; a dark theme's light text would
+    // not show on it.
+    m_zusammenfassung->SetForegroundColour(*wxBLACK);
+    m_zeilenText->SetForegroundColour(*wxBLACK);
     m_gauge = nullptr;
 }
 

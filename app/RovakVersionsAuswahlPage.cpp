@@ -5,7 +5,7 @@
 #include "RovakSeitenLayout.h"
 
 #include <wx/arrstr.h>
-#include <wx/radiobox.h>
+#include "RovakRadioBox.h"
 #include <wx/stattext.h>
 
 namespace
@@ -50,7 +50,7 @@ RovakVersionsAuswahlPage::RovakVersionsAuswahlPage(wxWizard* wizard)
     for (const Planer& p : PLANER)
         auswahl.Add(p.text);
     const int y = NichtUnter(110, m_einleitung);
-    m_version = new wxRadioBox(this, wxID_ANY, wxS("Versionsauswahl"), wxPoint(0, y),
+    m_version = new RovakRadioBox(this, wxID_ANY, wxS("Versionsauswahl"), wxPoint(0, y),
                                wxDefaultSize, auswahl, 1, wxRA_SPECIFY_COLS);
     m_version->SetSelection(VORAUSWAHL);
 

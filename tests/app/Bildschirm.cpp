@@ -1,8 +1,15 @@
 #include "Bildschirm.h"
 
+#include <wx/app.h>
+#include <wx/radiobox.h>
+#include <wx/stopwatch.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <gtk/gtk.h>
+
+#include <cstring>
+#include <vector>
 
 Bildausschnitt Bildschirmbild(wxWindow* fenster)
 {
@@ -36,6 +43,35 @@ Bildausschnitt Bildschirmbild(wxWindow* fenster)
 
 namespace
 {
+void SammleKnoepfe(GtkWidget* widget, std::vector<GtkWidget*>& knoepfe)
+{
+    if (GTK_IS_RADIO_BUTTON(widget))
+        knoepfe.push_back(widget);
+    else if (GTK_IS_CONTAINER(widget))
+    {
+        GList* kinder = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* k = kinder; k; k = k->next)
+            SammleKnoepfe(GTK_WIDGET(k->data), knoepfe);
+        g_list_free(kinder);
+    }
+}
+
+// The box's GTK buttons in the order of its choices, known by their labels;
+// empty when they do not match the choices one to one.
+std::vector<GtkWidget*> Knoepfe(wxRadioBox* box)
+{
+    std::vector<GtkWidget*> alle;
+    SammleKnoepfe(GTK_WIDGET(box->GetHandle()), alle);
+    std::vector<GtkWidget*> knoepfe;
+    for (unsigned i = 0; i < box->GetCount(); ++i)
+        for (GtkWidget* k : alle)
+            if (std::strcmp(gtk_button_get_label(GTK_BUTTON(k)), box->GetString(i).utf8_str()) == 0)
+                knoepfe.push_back(k);
+    if (knoepfe.size() != box->GetCount() || alle.size() != box->GetCount())
+        knoepfe.clear();
+    return knoepfe;
+}
+
 void Lege(GdkEventType art, GdkWindow* ziel, const GdkKeymapKey& taste, guint keyval, guint zustand)
 {
     GdkEvent* ereignis = gdk_event_new(art);
@@ -67,4 +103,43 @@ void TasteInWarteschlange(wxWindow* fenster, unsigned keyval, bool strg, bool al
     Lege(GDK_KEY_PRESS, ziel, tasten[0], keyval, zustand);
     Lege(GDK_KEY_RELEASE, ziel, tasten[0], keyval, zustand);
     g_free(tasten);
+}
+
+bool DrueckeTaste(wxWindow* fenster, unsigned keyval)
+{
+    TasteInWarteschlange(fenster, keyval, false);
+    wxStopWatch uhr;
+    while (gdk_events_pending())
+    {
+        if (uhr.Time() > 10000)
+            return false;
+        wxYield();
+        wxMilliSleep(1);
+    }
+    // What the key set going in wx is done once the loop is idle again.
+    wxTheApp->ProcessIdle();
+    return true;
+}
+
+int FokussierteWahl(wxRadioBox* box)
+{
+    const std::vector<GtkWidget*> knoepfe = Knoepfe(box);
+    for (size_t i = 0; i < knoepfe.size(); ++i)
+        if (gtk_widget_is_focus(knoepfe[i]))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int GezeigteWahl(wxRadioBox* box)
+{
+    const std::vector<GtkWidget*> knoepfe = Knoepfe(box);
+    int gezeigt = -1;
+    for (size_t i = 0; i < knoepfe.size(); ++i)
+        if (gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(knoepfe[i])))
+        {
+            if (gezeigt >= 0)
+                return -1;
+            gezeigt = static_cast<int>(i);
+        }
+    return gezeigt;
 }

@@ -6,6 +6,8 @@
 
 #include <wx/window.h>
 
+class wxRadioBox;
+
 #include <vector>
 
 // The pixels the X server shows in a window's area, row by row.
@@ -28,5 +30,16 @@ Bildausschnitt Bildschirmbild(wxWindow* fenster);
 // window has the X server's input focus, also one of another test program
 // on the same display.
 void TasteInWarteschlange(wxWindow* fenster, unsigned keyval, bool strg, bool alt = false);
+
+// TasteInWarteschlange without Control, and returns once GTK has handled
+// the press and the release; false if it never did.
+bool DrueckeTaste(wxWindow* fenster, unsigned keyval);
+
+// The choice of the radio box whose GTK button has its window's keyboard
+// focus; -1 when the focus is elsewhere.
+int FokussierteWahl(wxRadioBox* box);
+
+// The choice whose GTK button shows the dot; -1 when none or several do.
+int GezeigteWahl(wxRadioBox* box);
 
 #endif

@@ -13,6 +13,11 @@
 #include <gdk/gdkkeysyms.h>
 #include <wx/weakref.h>
 
+#include <gtk/gtk.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -120,6 +125,82 @@ TEST_F(RovakFrameTest, FensterPanelUndTexte)
     EXPECT_EQ(status->GetFieldsCount(), 1);
     EXPECT_TRUE(status->HasFlag(wxSTB_SIZEGRIP));
     EXPECT_EQ(status->GetStatusText(0), "");
+}
+
+// Relative luminance of an sRGB colour, 0 for black to 1 for white.
+double Leuchtdichte(double r, double g, double b)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+// The contrast of a colour against white, from 1 (white itself) to 21
+// (black); 4.5 is what readable text needs.
+double KontrastZuWeiss(const GdkRGBA& farbe)
+{
+    return 1.05 / (Leuchtdichte(farbe.red, farbe.green, farbe.blue) + 0.05);
+}
+
+// The colour GTK draws a widget's text with, after theme and program.
+GdkRGBA Textfarbe(GtkWidget* widget)
+{
+    GtkStyleContext* stil = gtk_widget_get_style_context(widget);
+    GdkRGBA farbe;
+    gtk_style_context_get_color(stil, gtk_style_context_get_state(stil), &farbe);
+    return farbe;
+}
+
+// Pixels of the window's area that are dark enough to be read on white.
+int DunklePixel(wxWindow* fenster)
+{
+    const Bildausschnitt bild = Bildschirmbild(fenster);
+    int dunkel = 0;
+    for (int y = 0; y < bild.hoehe; ++y)
+        for (int x = 0; x < bild.breite; ++x)
+        {
+            const unsigned char* p = bild.Pixel(x, y);
+            if (KontrastZuWeiss(GdkRGBA{p[0] / 255.0, p[1] / 255.0, p[2] / 255.0, 1}) >= 4.5)
+                ++dunkel;
+        }
+    return dunkel;
+}
+
+// The panel stays white under every theme, dark ones included (the suite
+// runs again under one), so its two texts must be dark under every theme.
+TEST_F(RovakFrameTest, TexteAufDemWeissenPanelSindUnterJedemThemaDunkel)
+{
+    // What the theme gives a label of its own, for comparison.
+    GtkWidget* fenster = gtk_offscreen_window_new();
+    GtkWidget* themenLabel = gtk_label_new("Thema");
+    gtk_container_add(GTK_CONTAINER(fenster), themenLabel);
+    const GdkRGBA themenFarbe = Textfarbe(themenLabel);
+    gtk_widget_destroy(fenster);
+    const char* thema = std::getenv("GTK_THEME");
+    if (thema && std::strstr(thema, ":dark"))
+    {
+        EXPECT_LT(KontrastZuWeiss(themenFarbe), 1.5) << "the theme " << thema << " draws no light text";
+    }
+
+    Zeigen();
+    wxStaticText* zusammenfassung = Z::Zusammenfassung(*m_frame);
+    wxStaticText* zeile = Z::ZeilenText(*m_frame);
+    zusammenfassung->SetLabelText(wxS("Importdatei:\nroute.txt\n\nEingabeformat:\nmap+guide 6\n"));
+    zeile->SetLabelText(wxS("Zeile 12: Hamburg 53 33 N 9 59 E"));
+    for (wxStaticText* text : {zusammenfassung, zeile})
+    {
+        SCOPED_TRACE(text->GetLabelText().utf8_str().data());
+        const GdkRGBA farbe = Textfarbe(GTK_WIDGET(text->GetHandle()));
+        EXPECT_GE(KontrastZuWeiss(farbe), 4.5)
+            << "text colour rgb(" << farbe.red << ", " << farbe.green << ", " << farbe.blue << ")";
+        int dunkel = 0;
+        EXPECT_TRUE(WarteBis([&] { return (dunkel = DunklePixel(text)) >= 100; }, 3000))
+            << dunkel << " dark pixels on screen";
+    }
+    // The panel itself stays white below the texts.
+    const Bildausschnitt panel = Bildschirmbild(Z::Panel(*m_frame));
+    ASSERT_GT(panel.hoehe, 190);
+    const unsigned char* p = panel.Pixel(panel.breite - 5, 150);
+    EXPECT_EQ(std::vector<int>({255, 255, 255}), std::vector<int>({p[0], p[1], p[2]}));
 }
 
 struct MenuEintrag

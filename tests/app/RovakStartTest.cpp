@@ -181,6 +181,35 @@ TEST_P(StartLaufTest, WritesTheFileAndShowsTheSummary)
 INSTANTIATE_TEST_SUITE_P(PlanerUndArt, StartLaufTest, testing::ValuesIn(LAUFFAELLE),
                          [](const testing::TestParamInfo<Lauffall>& i) { return std::string(i.param.name); });
 
+// The keyboard alone from the planner page on: the arrow keys choose, Enter
+// goes on, and the run uses what the pages showed.
+TEST_F(RovakStartTest, TheChoicesOfTheArrowKeysAreTheOnesTheRunUses)
+{
+    const Eingaben e{DATEN + "mapguide.txt", PLANER_MAPGUIDE_6, ART_WEGEPUNKTE, wxS("25"),
+                     m_ordner / wxS("a.txt")};
+    // GTK shows the default button pressed for a moment before it acts.
+    const auto enter = [](WizardTreiber& t, const std::function<bool()>& danach) {
+        ASSERT_TRUE(DrueckeTaste(t.Wizard(), GDK_KEY_Return));
+        ASSERT_TRUE(WarteBis(danach)) << "Enter did not go on";
+    };
+    const auto ende = Start([&](WizardTreiber& t) {
+        Control<wxTextCtrl>(t.Seite(), 2)->SetValue(e.eingabe);
+        ASSERT_TRUE(t.Weiter());
+        // Reiseplaner/Travelcenter 6.02 down to map+guide 6.
+        ASSERT_TRUE(DrueckeTaste(t.Wizard(), GDK_KEY_Down));
+        ASSERT_TRUE(DrueckeTaste(t.Wizard(), GDK_KEY_Down));
+        enter(t, [&] { return t.SeiteAls<RovakAusgabePage>() != nullptr; });
+        // Track down to Wegepunktliste.
+        ASSERT_TRUE(DrueckeTaste(t.Wizard(), GDK_KEY_Down));
+        enter(t, [&] { return t.SeiteAls<RovakExportDateiAuswahlPage>() != nullptr; });
+        Control<wxTextCtrl>(t.Seite(), 2)->SetValue(e.ausgabe);
+        enter(t, [&] { return !t.Offen(); });
+    });
+    EXPECT_EQ(WizardTreiber::Ende::Fertig, ende);
+    PruefeZusammenfassung(e, L"map+guide 6", L"Wegepunkte");
+    PruefeFertig(e, "mapguide6-wegepunkte.txt", 8);
+}
+
 TEST_F(RovakStartTest, TheWizardIsTheOneOfTheRunAndIsDestroyedAfterIt)
 {
     wxWeakRef<wxWizard> wizard;
