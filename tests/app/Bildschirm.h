@@ -6,9 +6,9 @@
 
 #include <wx/window.h>
 
-class wxRadioBox;
-
 #include <vector>
+
+class wxRadioBox;
 
 // The pixels the X server shows in a window's area, row by row.
 struct Bildausschnitt

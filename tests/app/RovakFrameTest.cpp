@@ -10,9 +10,9 @@
 #include <wx/menu.h>
 #include <wx/regex.h>
 #include <wx/statusbr.h>
-#include <gdk/gdkkeysyms.h>
 #include <wx/weakref.h>
 
+#include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 
 #include <cmath>

@@ -46,6 +46,15 @@ std::string Bytes(const wxString& pfad)
     return LiesBytes(pfad);
 }
 
+// Where line `n` (from 0) of `bytes`, lines ending in CR LF, begins.
+size_t ZeilenAnfang(const std::string& bytes, int n)
+{
+    size_t anfang = 0;
+    for (int i = 0; i < n; ++i)
+        anfang = bytes.find("\r\n", anfang) + 2;
+    return anfang;
+}
+
 // The input lines, for the texts the status line shows.
 std::vector<wxString> Zeilen(const wxString& pfad)
 {
@@ -763,8 +772,8 @@ TEST_F(StartAnzeigeTest, ALongLineShowsItsStartAsFarAsTheWindowReaches)
     const std::string kurz = lang.substr(0, 30000);
     // Lines 2 and 4, shown while lines 3 and 5 are converted.
     const std::string planer = Bytes(DATEN + "reiseplaner602.txt");
-    const size_t nachZeile1 = planer.find("\r\n", planer.find("\r\n") + 2) + 2;
-    const size_t nachZeile2 = planer.find("\r\n", nachZeile1) + 2;
+    const size_t nachZeile1 = ZeilenAnfang(planer, 2);
+    const size_t nachZeile2 = ZeilenAnfang(planer, 3);
     const std::string bytes = planer.substr(0, nachZeile1) + kurz + "\r\n" +
                               planer.substr(nachZeile1, nachZeile2 - nachZeile1) + lang + "\r\n" +
                               planer.substr(nachZeile2);
@@ -806,7 +815,7 @@ TEST_F(StartAnzeigeTest, ALineOfSoftHyphensShowsTheTextBehindThem)
 {
     const std::string sichtbar = "Hinter den Trennstrichen";
     const std::string planer = Bytes(DATEN + "reiseplaner602.txt");
-    const size_t nachZeile1 = planer.find("\r\n", planer.find("\r\n") + 2) + 2;
+    const size_t nachZeile1 = ZeilenAnfang(planer, 2);
     const Eingaben e{m_ordner / wxS("trennstriche.txt"), PLANER_REISEPLANER_602, ART_TRACK, wxS("25"),
                      m_ordner / wxS("a.txt")};
     SchreibBytes(e.eingabe, planer.substr(0, nachZeile1) + std::string(1000, '\xAD') + sichtbar + "\r\n" +
@@ -818,7 +827,8 @@ TEST_F(StartAnzeigeTest, ALineOfSoftHyphensShowsTheTextBehindThem)
     const auto stand =
         std::find_if(m_staende.begin(), m_staende.end(), [](const Stand& s) { return s.wert == 3; });
     ASSERT_NE(stand, m_staende.end());
-    EXPECT_TRUE(stand->gezeigt.EndsWith(wxString(sichtbar))) << "GTK shows " << stand->gezeigt.length() << " characters";
+    EXPECT_TRUE(stand->gezeigt.EndsWith(wxString(sichtbar)))
+        << "GTK shows " << stand->gezeigt.length() << " characters";
     EXPECT_GT(stand->textBreite, 0) << "GTK draws nothing";
 }
 

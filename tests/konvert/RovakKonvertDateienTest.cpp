@@ -729,6 +729,41 @@ TEST_F(KonvertDateien, DateiImGeschuetztenOrdnerBleibtErhalten)
     EXPECT_EQ(vorher, Eintraege(ordner));
 }
 
+// The code a child process ends with when its work lets an exception out.
+const int AUSNAHME = 99;
+
+// Runs `arbeit` in a child process of its own, whose memory may run out
+// without harm to the tests, and gives the code it ends with: what `arbeit`
+// returns, or AUSNAHME. A child ended by a signal fails the test.
+int ImKindprozess(const std::function<int()>& arbeit)
+{
+    const pid_t kind = fork();
+    if (kind == 0)
+    {
+        int ende = AUSNAHME;
+        try
+        {
+            ende = arbeit();
+        }
+        catch (...)
+        {
+        }
+        _exit(ende);
+    }
+    int status = 0;
+    if (kind == -1 || waitpid(kind, &status, 0) != kind)
+    {
+        ADD_FAILURE() << "no child process: " << std::strerror(errno);
+        return -1;
+    }
+    if (!WIFEXITED(status))
+    {
+        ADD_FAILURE() << "the child ended by signal " << WTERMSIG(status);
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
 // Memory runs out as the output is written: WriteOutput says false instead
 // of ending the program, the output stays as OpenOutput left it, and no
 // temporary file is left. Run in a child process, whose address space is
@@ -742,38 +777,23 @@ TEST_F(KonvertDateien, ZuWenigSpeicherBeimSchreibenMeldetFalsch)
     for (int i = 0; i < 4000; ++i)
         eingabe += ZWEI_PUNKTE;
     SchreibBytes(Pfad("ein.txt"), eingabe);
-    const pid_t kind = fork();
-    ASSERT_NE(-1, kind);
-    if (kind == 0)
-    {
+    const int ende = ImKindprozess([&] {
         wxLogNull stumm;
-        try
-        {
-            RovakKonvert k(Pfad("ein.txt"), Pfad("aus.txt"));
-            if (!k.OpenInput() || !k.OpenOutput())
-                _exit(10);
-            for (int i = 0; i < k.GetInputLineCount(); ++i)
-                k.ConvertLine(i);
-            k.CloseInput();
-            HeapFueller fueller;
-            if (!AdressraumBegrenzen(Adressraum()))
-                _exit(11);
-            fueller.Fuelle();
-            const bool geschrieben = k.WriteOutput();
-            AdressraumFreigeben();
-            if (geschrieben)
-                _exit(12);
-        }
-        catch (...)
-        {
-            _exit(13);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(kind, waitpid(kind, &status, 0));
-    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(0, WEXITSTATUS(status)) << "10: no files, 11: no limit, 12: written, 13: an exception";
+        RovakKonvert k(Pfad("ein.txt"), Pfad("aus.txt"));
+        if (!k.OpenInput() || !k.OpenOutput())
+            return 10;
+        for (int i = 0; i < k.GetInputLineCount(); ++i)
+            k.ConvertLine(i);
+        k.CloseInput();
+        HeapFueller fueller;
+        if (!AdressraumBegrenzen(Adressraum()))
+            return 11;
+        fueller.Fuelle();
+        const bool geschrieben = k.WriteOutput();
+        AdressraumFreigeben();
+        return geschrieben ? 12 : 0;
+    });
+    EXPECT_EQ(0, ende) << "10: no files, 11: no limit, 12: written, " << AUSNAHME << ": an exception";
     const std::map<std::string, std::string> erwartet = {{"ein.txt", Eintraege(m_ordner)["ein.txt"]},
                                                          {"aus.txt", Eintraege(m_ordner)["aus.txt"]}};
     EXPECT_EQ(erwartet, Eintraege(m_ordner)) << "a temporary file was left behind";
@@ -805,43 +825,30 @@ TEST_F(KonvertDateien, ZuWenigSpeicherBeimLesenMeldetFalsch)
     {
         SCOPED_TRACE(testing::Message() << raum << " MB");
         const size_t grenze = Adressraum() + raum * MB;
-        const pid_t kind = fork();
-        ASSERT_NE(-1, kind);
-        if (kind == 0)
-        {
+        const int ende = ImKindprozess([&] {
             if (!AdressraumBegrenzen(grenze))
-                _exit(10);
+                return 10;
             wxLogNull stumm;
+            RovakKonvert k(Pfad("gross.txt"), Pfad("aus.txt"));
+            if (k.OpenInput())
+                return 11;
+            if (k.GetInputLineCount() != 0)
+                return 12;
+            // What the read had taken is free again.
             try
             {
-                RovakKonvert k(Pfad("gross.txt"), Pfad("aus.txt"));
-                if (k.OpenInput())
-                    _exit(11);
-                if (k.GetInputLineCount() != 0)
-                    _exit(12);
-                // What the read had taken is free again.
-                try
-                {
-                    std::vector<char> platz(150 * MB, 'x');
-                    if (platz.back() != 'x')
-                        _exit(13);
-                }
-                catch (const std::bad_alloc&)
-                {
-                    _exit(14);
-                }
+                std::vector<char> platz(150 * MB, 'x');
+                if (platz.back() != 'x')
+                    return 13;
             }
-            catch (...)
+            catch (const std::bad_alloc&)
             {
-                _exit(15);
+                return 14;
             }
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(kind, waitpid(kind, &status, 0));
-        ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
-        EXPECT_EQ(0, WEXITSTATUS(status))
-            << "10: no limit, 11: read, 12: lines kept, 13/14: memory not freed, 15: an exception";
+            return 0;
+        });
+        EXPECT_EQ(0, ende) << "10: no limit, 11: read, 12: lines kept, 13/14: memory not freed, " << AUSNAHME
+                           << ": an exception";
     }
     EXPECT_FALSE(wxFileExists(Pfad("aus.txt")));
 }
